@@ -1,0 +1,99 @@
+#include "controls/label.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+constexpr int borderWidth = 1;
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Label::Label(const QString& caption, QWidget* parent) : Label(parent) {
+    setText(caption);
+}
+
+void Label::setBackColour(OLE_COLOR c) {
+    back_ = c;
+    update();
+}
+
+void Label::setForeColour(OLE_COLOR c) {
+    fore_ = c;
+    update();
+}
+
+void Label::setBorder(bool on) {
+    border_ = on;
+    fit();
+    update();
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    fit();
+}
+
+void Label::setText(const QString& caption) {
+    QLabel::setText(caption);
+    fit();
+}
+
+void Label::clear() {
+    setText(QString());
+}
+
+QSize Label::captionSize() const {
+    const QFontMetrics fm(font());
+    const QString caption = text();
+    // An italic caption's last letter may lean past its advance; the box must hold the ink too.
+    const int width = std::max(fm.horizontalAdvance(caption), fm.boundingRect(caption).right() + 1);
+    const int frame = border_ ? 2 * borderWidth : 0;
+    return QSize(width + frame, fm.height() + frame);
+}
+
+void Label::fit() {
+    if (autoSize_)
+        resize(captionSize()); // resize() keeps the top-left corner where the layout put it
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), resolveColour(back_, pal));
+    QRect inside = rect();
+    if (border_) {
+        p.setPen(resolveColour(WindowFrame, pal));
+        p.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
+        p.setClipRect(inside);
+    }
+    p.setPen(resolveColour(fore_, pal));
+    // The text rectangle is as wide as the caption needs, so a fixed label cuts the caption at its
+    // edge instead of eliding or wrapping it.
+    const QRect textRect(inside.topLeft(), QSize(std::max(inside.width(), captionSize().width()),
+                                                 std::max(inside.height(), fontMetrics().height())));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fit();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    click_.press(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (click_.release(e, this))
+        emit clicked();
+}
+
+} // namespace controls

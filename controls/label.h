@@ -1,0 +1,57 @@
+#pragma once
+
+#include "controls/olecolor.h"
+#include "controls/primaryclick.h"
+
+#include <QLabel>
+
+namespace controls {
+
+// A label of the layout tables: an opaque back, a caption drawn from the top-left corner on one line,
+// an optional single-line border, and a click event. With auto-size on it fits itself to its caption,
+// growing to the right from its top-left corner; with it off, the size is the stored one and a longer
+// caption is cut at the right edge.
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& caption, QWidget* parent = nullptr);
+
+    void setBackColour(OLE_COLOR c);
+    OLE_COLOR backColour() const { return back_; }
+    void setForeColour(OLE_COLOR c);
+    OLE_COLOR foreColour() const { return fore_; }
+    void setBorder(bool on);
+    bool hasBorder() const { return border_; }
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+
+    // The size the caption takes in the current font, border included.
+    QSize captionSize() const;
+
+public slots:
+    // Hide QLabel's own so that an auto-size label refits the moment its caption changes.
+    void setText(const QString& caption);
+    void clear();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void fit();
+
+    OLE_COLOR back_ = ButtonFace;
+    OLE_COLOR fore_ = ButtonText;
+    bool border_ = false;
+    bool autoSize_ = false;
+    PrimaryClick click_;
+};
+
+} // namespace controls

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace controls {
+
+// Layout tables give every position and size in twips; Qt works in device-independent pixels, and its
+// high-DPI scaling takes them on from there. 15 twips make one pixel; the rounding is to the nearest
+// pixel and symmetric about zero, so a negative offset rounds like its positive mirror.
+constexpr int twips(int t) {
+    return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15);
+}
+
+QRect twipsRect(int left, int top, int width, int height);
+
+// Places w in its parent (or on the screen for a window) from one row of a layout table.
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+} // namespace controls

@@ -1,0 +1,54 @@
+#pragma once
+// The band colours of the value panel's pickers and the colour panel's palette. The colour code is
+// known only through these tables; nothing computes a colour.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// 0x00BBGGRR for a plain colour, 0x800000nn for the desktop's system colour nn.
+using OLE_COLOR = std::uint32_t;
+
+// The back colour both panels give their bands when they are entered.
+inline constexpr OLE_COLOR ResetGrey = 0x00646464;
+
+inline constexpr int PickerCount = 4;
+inline constexpr int ColumnCount = 12;
+inline constexpr int SwatchCount = PickerCount * ColumnCount;
+inline constexpr int PaletteCount = 12;
+
+// One swatch of a band picker: its colour, whether it can be seen and clicked, and the band value
+// text that its hidden label carries (none for the one swatch without a label).
+struct SwatchEntry {
+    OLE_COLOR colour;
+    bool shown;
+    std::optional<std::string> bandText;
+};
+
+// Swatch `index` (0..47) of the control array PIC.
+SwatchEntry SwatchAt(int index);
+
+// The swatch index standing in `column` (0..11, from the left) of `picker` (0..3). Picker 0 numbers
+// its swatches from left to right, the other three from right to left.
+int SwatchIndex(int picker, int column);
+
+// The picker (0..3) and the column (0..11) in which swatch `index` stands.
+int SwatchPicker(int index);
+int SwatchColumn(int index);
+
+// The colour every picker shows in `column`, and its Turkish name: columns 0..9 are the digit
+// colours black to white, 10 silver, 11 gold.
+OLE_COLOR ColumnColour(int column);
+std::string_view ColumnColourName(int column);
+
+// Palette swatch PICC(index), 0..11: the colour of a band that stands for the digit or the power of
+// ten `index`.
+OLE_COLOR PaletteColour(int index);
+
+// The Turkish name of the colour of palette swatch `index`.
+std::string_view PaletteColourName(int index);
+
+} // namespace core

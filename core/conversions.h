@@ -1,0 +1,43 @@
+#pragma once
+// The text and number operations the calculations rely on. Numbers travel between the steps of a
+// calculation as texts, so writing a number and reading it back must agree. The decimal mark is a
+// full stop whatever the C locale says.
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The number at the start of `text`: an optional minus sign, digits, optionally a full stop and more
+// digits, optionally an exponent as NumberToText writes it. Reading stops at the first character that
+// cannot continue the number; no leading number gives 0.
+double TextToNumber(std::string_view text);
+
+// Decimal text with at most 15 significant digits, no trailing zeros, no grouping; whole numbers of
+// up to 15 digits in full, exponent form ("1e+15", "1e-05") only beyond that. Non-finite numbers
+// give "inf", "-inf" and "nan".
+std::string NumberToText(double number);
+
+// True for a text of 1 to 13 ASCII digits and nothing else.
+bool IsNumericText(std::string_view text);
+
+// The character (code point, as UTF-8) at `position`, counted from 1; the empty text before the
+// first and past the last character.
+std::string CharAt(std::string_view text, int position);
+
+// The number of characters (code points) of `text`.
+int TextLength(std::string_view text);
+
+// `count` blanks; none for a count below one.
+std::string Blanks(int count);
+
+double Power(double base, double exponent);
+
+// A one-digit text "0" to "9" gives its digit; any other text gives 0. An integer passes unchanged.
+int DigitValue(std::string_view digit);
+int DigitValue(int digit);
+
+// `text` read as a number is greater than zero.
+bool IsAboveZero(std::string_view text);
+
+} // namespace core

@@ -1,0 +1,24 @@
+# Debian packages the build needs, and a function that installs the missing ones. Sourced by
+# run.sh and test.sh.
+
+# To build and run the program.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 qt6-translations-l10n)
+
+# To build and run every test as well.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
+
+# Installs those of the given packages that are not installed yet; does nothing, and needs no
+# network, when all of them are there. Uses sudo unless it already runs as root.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
