@@ -1,0 +1,36 @@
+#pragma once
+// The code table window: a fixed colour-code chart beside the main window, closed by a click on it.
+
+#include <QWidget>
+
+namespace controls {
+class Label;
+}
+
+namespace codetable {
+
+class Form2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    controls::Label* Label1;
+    QWidget* OLE1;
+
+public slots:
+    void OLE1_Click();
+};
+
+// Shows the code table window, modeless and without an owner: built afresh and centred on the
+// screen when there is none, otherwise shown and made active where it stands. There is never more
+// than one.
+void openCodeTable();
+
+// Closes and destroys the code table window if there is one.
+void closeCodeTable();
+
+// The open code table window, or nullptr.
+Form2* codeTableWindow();
+
+} // namespace codetable

@@ -1,0 +1,23 @@
+#pragma once
+// The screen fonts the windows are drawn in. Liberation Sans and Liberation Serif stand in for the
+// classic sans-serif and serif screen faces: same metrics, and they hold the Turkish letters.
+
+#include <QFont>
+
+namespace controls {
+
+enum class Face { Sans, Serif };
+
+inline QFont screenFont(Face face, qreal points, bool bold = false, bool italic = false) {
+    QFont font(face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
+    font.setStyleHint(face == Face::Sans ? QFont::SansSerif : QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// The font of a window that sets none of its own, and so of every control without a font.
+inline QFont windowDefaultFont() { return screenFont(Face::Sans, 8.25); }
+
+} // namespace controls

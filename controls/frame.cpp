@@ -1,0 +1,81 @@
+#include "controls/frame.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+constexpr int captionLeft = 8; // where a frame's caption starts, as on a classic group frame
+constexpr int captionGap = 2;  // ground kept clear of the border line on each side of the caption
+} // namespace
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : Frame(parent) {
+    setCaption(caption);
+}
+
+void Frame::setCaption(const QString& caption) {
+    setTitle(caption);
+    update();
+}
+
+void Frame::setCaptionColour(OLE_COLOR c) {
+    captionColour_ = c;
+    update();
+}
+
+void Frame::setCaptionFont(const QFont& font) {
+    captionFont_ = font;
+    update();
+}
+
+QFont Frame::captionFont() const {
+    return captionFont_.value_or(font());
+}
+
+void Frame::setBackColour(OLE_COLOR c) {
+    back_ = c;
+    update();
+}
+
+QRect Frame::captionRect() const {
+    if (title().isEmpty())
+        return QRect();
+    const QFontMetrics fm(captionFont());
+    // An italic caption's last letter may lean past its advance; its ground must cover the ink too.
+    const int width = std::max(fm.horizontalAdvance(title()), fm.boundingRect(title()).right() + 1);
+    return QRect(captionLeft, 0, width, fm.height());
+}
+
+int Frame::borderTop() const {
+    return QFontMetrics(captionFont()).height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QColor ground = resolveColour(back_, pal);
+    p.fillRect(rect(), ground);
+
+    // Etched line: a button-shadow line with a button-highlight line one pixel below and right of it.
+    const QRect box(0, borderTop(), width() - 1, height() - borderTop() - 1);
+    p.setPen(resolveColour(systemColour(20), pal));
+    p.drawRect(box.translated(1, 1).adjusted(0, 0, -1, -1));
+    p.setPen(resolveColour(systemColour(16), pal));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+
+    const QRect caption = captionRect();
+    if (caption.isEmpty())
+        return;
+    p.fillRect(caption.adjusted(-captionGap, 0, captionGap, 0), ground);
+    p.setPen(resolveColour(captionColour_, pal));
+    p.setFont(captionFont());
+    p.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+}
+
+} // namespace controls

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace controls {
+
+// A picture stretched to fill the widget's rectangle: the whole picture is always shown, squeezed in
+// each direction by itself, never cropped. Drawn from the SVG at paint time, so it is sharp at any
+// device pixel ratio. Decoration only: the mouse passes through it.
+class StretchImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StretchImage(QWidget* parent = nullptr);
+
+    void setPicture(const QString& svgResourcePath);
+    bool hasPicture() const { return renderer_.isValid(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QSvgRenderer renderer_;
+};
+
+} // namespace controls

@@ -1,0 +1,17 @@
+#pragma once
+// What the program is called and how it introduces itself to the desktop.
+
+#include <QString>
+
+class QApplication;
+
+namespace mainwindow {
+
+// The one name of the program: the message box title, the desktop entry, the package.
+QString applicationName();
+
+// Names the application, gives it its icon, and loads the toolkit's Turkish standard texts. Called
+// once, right after the QApplication is made (by the program and by the widget tests).
+void setUpApplication(QApplication& application);
+
+} // namespace mainwindow

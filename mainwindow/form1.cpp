@@ -1,0 +1,176 @@
+#include "mainwindow/form1.h"
+
+#include "codetable/form2.h"
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "controls/picturebutton.h"
+#include "controls/twips.h"
+#include "core/colours.h"
+#include "mainwindow/colourpanel.h"
+#include "mainwindow/helppanel.h"
+#include "mainwindow/valuepanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace mainwindow {
+namespace {
+
+using controls::Face;
+using controls::placeTwips;
+using controls::screenFont;
+
+struct ToolbarButton {
+    const char* name;
+    const char* caption;
+    int left;
+    int width;
+    controls::OLE_COLOR back;
+    enum { SerifBold, SerifRegular, WindowDefault } font;
+    const char* toolTip; // nullptr: none
+    const char* picture;
+    QSize pictureSize;
+};
+
+// Left to right; all at top 0 and 795 twips high. "YARDIM" overlaps "TABLO" by 15 twips and lies
+// above it, and "ÇIKIŞ" reaches 15 twips past the window's right edge.
+const ToolbarButton ToolbarButtons[] = {
+    {"TABLOCB", "TABLO", 0, 885, 0x00FF8080, ToolbarButton::SerifBold, "RENK KOD TABLOSU",
+     ":/assets/tablo.svg", {29, 32}},
+    {"HELPCB", "YARDIM", 870, 825, 0x000080FF, ToolbarButton::SerifRegular, "YARDIM", ":/assets/yardim.svg",
+     {28, 28}},
+    {"RENKBULCB", "RENGiNi BUL", 1710, 1155, 0x008080FF, ToolbarButton::WindowDefault, nullptr,
+     ":/assets/renkbul.svg", {31, 29}},
+    {"DEGERBULCB", "DEĞERiNi BUL", 2880, 1245, 0x00C0C000, ToolbarButton::WindowDefault, nullptr,
+     ":/assets/degerbul.svg", {30, 30}},
+    {"CIKISCB", "ÇIKIŞ", 4140, 885, 0x8000000D, ToolbarButton::SerifBold, "ÇIKIŞ", ":/assets/cikis.svg",
+     {32, 32}},
+};
+
+constexpr int ClientWidth = 5010;
+constexpr int ClientHeight = 3360;
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("DiRENCiN DEGERiNi VE RENGiNi BUL."));
+    // A fixed single border: close box and window menu, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(controls::twips(ClientWidth), controls::twips(ClientHeight));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/butterfly.svg")));
+    setFont(controls::windowDefaultFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    createToolbar();
+    createPanels();
+    setFocusOrder();
+    Form_Load();
+}
+
+void Form1::createToolbar() {
+    controls::PictureButton** members[] = {&TABLOCB, &HELPCB, &RENKBULCB, &DEGERBULCB, &CIKISCB};
+    int i = 0;
+    for (const ToolbarButton& row : ToolbarButtons) {
+        auto* button = new controls::PictureButton(this);
+        *members[i++] = button;
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setText(QString::fromUtf8(row.caption));
+        button->setBackColour(row.back);
+        if (row.font == ToolbarButton::SerifBold)
+            button->setFont(screenFont(Face::Serif, 8.25, true));
+        else if (row.font == ToolbarButton::SerifRegular)
+            button->setFont(screenFont(Face::Serif, 8.25));
+        if (row.toolTip != nullptr)
+            button->setToolTip(QString::fromUtf8(row.toolTip));
+        button->setPicture(QString::fromUtf8(row.picture), row.pictureSize);
+        placeTwips(button, row.left, 0, row.width, 795);
+    }
+    connect(TABLOCB, &QPushButton::clicked, this, &Form1::TABLOCB_Click);
+    connect(HELPCB, &QPushButton::clicked, this, &Form1::HELPCB_Click);
+    connect(RENKBULCB, &QPushButton::clicked, this, &Form1::RENKBULCB_Click);
+    connect(DEGERBULCB, &QPushButton::clicked, this, &Form1::DEGERBULCB_Click);
+    connect(CIKISCB, &QPushButton::clicked, this, &Form1::CIKISCB_Click);
+}
+
+void Form1::createPanels() {
+    // Created bottom first, so that the colour panel lies on top and the help panel lowest.
+    HELPFR = new HelpPanel(this);
+    FR1 = new ValuePanel(this);
+    FR2 = new ColourPanel(this);
+    for (QWidget* panel : {static_cast<QWidget*>(HELPFR), static_cast<QWidget*>(FR1), static_cast<QWidget*>(FR2)})
+        placeTwips(panel, 0, 810, 5055, 2535);
+    FR2->hide();
+    HELPFR->hide();
+}
+
+void Form1::setFocusOrder() {
+    QList<QWidget*> chain{TABLOCB, RENKBULCB, CIKISCB};
+    chain += HELPFR->focusChain();
+    chain += HELPCB;
+    chain += FR1->focusChain();
+    chain += FR2->focusChain();
+    chain += DEGERBULCB;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+}
+
+void Form1::showCentred() {
+    if (QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    TABLOCB->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Form_Load() { HELPFR->fillHelpText(); }
+
+void Form1::DEGERBULCB_Click() {
+    FR1->show();
+    FR2->hide();
+    HELPFR->hide();
+    for (controls::Label* band : {FR1->RENKOD1, FR1->RENKOD2, FR1->RENKOD3, FR1->RENKOD4})
+        band->setBackColour(core::ResetGrey);
+    FR1->DEGER->setText(QString());
+    FR1->TOLDEGER->setText(QString());
+    for (controls::TextBox* text : {FR1->TX1, FR1->TX2, FR1->TX3, FR1->TX4})
+        text->setText(QString());
+}
+
+void Form1::RENKBULCB_Click() {
+    FR2->show();
+    FR1->hide();
+    HELPFR->hide();
+    for (controls::Label* band : FR2->LBD)
+        band->setBackColour(core::ResetGrey);
+    FR2->TXX->setText(QString());
+    FR2->DEGERLB->setText(QString());
+}
+
+void Form1::HELPCB_Click() {
+    HELPFR->show();
+    FR1->hide();
+    FR2->hide();
+}
+
+void Form1::TABLOCB_Click() { codetable::openCodeTable(); }
+
+void Form1::CIKISCB_Click() {
+    codetable::closeCodeTable();
+    QApplication::exit(0);
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The code table window has no owner; it goes with the main window, so that closing the main
+    // window ends the program.
+    codetable::closeCodeTable();
+    event->accept();
+}
+
+} // namespace mainwindow
