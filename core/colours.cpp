@@ -112,4 +112,14 @@ std::string_view PaletteColourName(int index) {
     return PaletteNames[index];
 }
 
+std::string_view BandColourName(OLE_COLOR colour) {
+    for (const ColumnColour_& column : Columns)
+        if (column.colour == colour)
+            return column.name;
+    for (int index = 0; index < PaletteCount; ++index)
+        if (Palette[index] == colour)
+            return PaletteNames[index];
+    return {};
+}
+
 } // namespace core

@@ -51,4 +51,8 @@ OLE_COLOR PaletteColour(int index);
 // The Turkish name of the colour of palette swatch `index`.
 std::string_view PaletteColourName(int index);
 
+// The Turkish name of a colour that a swatch or palette swatch gives a band; the empty text for any
+// other colour (the reset grey, the start colours of the bands).
+std::string_view BandColourName(OLE_COLOR colour);
+
 } // namespace core

@@ -128,6 +128,14 @@ TEST(PaletteTable, TwelveColoursByTheValueTheyStandFor) {
     EXPECT_EQ(ResetGrey, 0x00646464u);
 }
 
+TEST(ColourTables, EveryBandColourHasItsNameAndOtherColoursNone) {
+    for (const ColumnRow& row : Columns)
+        EXPECT_EQ(BandColourName(row.colour), row.name);
+    EXPECT_EQ(BandColourName(PaletteColour(11)), "KOYU GRİ");
+    EXPECT_EQ(BandColourName(ResetGrey), "");
+    EXPECT_EQ(BandColourName(0x8000000A), "");
+}
+
 TEST(ColourTables, AnIndexOutsideATableIsRefused) {
     EXPECT_THROW(SwatchAt(-1), std::out_of_range);
     EXPECT_THROW(SwatchAt(48), std::out_of_range);
