@@ -9,6 +9,7 @@ namespace controls {
 EditColours::EditColours(QWidget* edit, OLE_COLOR back, OLE_COLOR fore)
     : QObject(edit), edit_(edit), back_(back), fore_(fore) {
     edit->installEventFilter(this);
+    watchParent();
     apply();
 }
 
@@ -22,11 +23,18 @@ void EditColours::setFore(OLE_COLOR c) {
     apply();
 }
 
+void EditColours::watchParent() {
+    if (parent_)
+        parent_->removeEventFilter(this);
+    parent_ = edit_->parentWidget();
+    if (parent_)
+        parent_->installEventFilter(this);
+}
+
 void EditColours::apply() {
     // Resolve against what the box would inherit, not its own palette: that already holds the last
     // resolved colours, which would hide a change of the desktop's.
-    const QWidget* parent = edit_->parentWidget();
-    QPalette source = parent ? parent->palette() : QApplication::palette(edit_);
+    QPalette source = parent_ ? parent_->palette() : QApplication::palette(edit_);
     QPalette own = edit_->palette();
     // A disabled box keeps its back but greys its text, as the style would.
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -41,17 +49,17 @@ void EditColours::apply() {
 }
 
 bool EditColours::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == edit_ && !applying_) {
-        switch (e->type()) {
-        case QEvent::PaletteChange:
-        case QEvent::ApplicationPaletteChange:
-        case QEvent::StyleChange:
-        case QEvent::ParentChange:
+    if (applying_)
+        return false;
+    const QEvent::Type type = e->type();
+    if (watched == edit_) {
+        if (type == QEvent::ParentChange)
+            watchParent();
+        if (type == QEvent::ParentChange || type == QEvent::StyleChange ||
+            (type == QEvent::ApplicationPaletteChange && !parent_))
             apply();
-            break;
-        default:
-            break;
-        }
+    } else if (watched == parent_ && type == QEvent::PaletteChange) {
+        apply();
     }
     return false;
 }

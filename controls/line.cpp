@@ -27,7 +27,8 @@ void Line::setPen(OLE_COLOR colour, int widthPixels) {
 }
 
 void Line::place() {
-    const QRect box = QRect(start_, end_).normalized();
+    const QRect box(QPoint(std::min(start_.x(), end_.x()), std::min(start_.y(), end_.y())),
+                    QPoint(std::max(start_.x(), end_.x()), std::max(start_.y(), end_.y())));
     setGeometry(box.adjusted(-width_, -width_, width_, width_));
 }
 

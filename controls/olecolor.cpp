@@ -26,37 +26,37 @@ constexpr SystemColourRow fixedRgb(int red, int green, int blue) {
 }
 
 constexpr std::array<SystemColourRow, 31> systemColours{{
-    followRole(QPalette::Button),                        // 0 scroll bar groove
-    followRole(QPalette::Dark),                          // 1 desktop
-    followRole(QPalette::Highlight, QPalette::Active),   // 2 active title bar
-    followRole(QPalette::Mid),                           // 3 inactive title bar
-    followRole(QPalette::Window),                        // 4 menu
-    followRole(QPalette::Base),                          // 5 window background
-    followRole(QPalette::Shadow),                        // 6 window frame
-    fixedRgb(0, 0, 0),                                   // 7 menu text
-    followRole(QPalette::WindowText),                    // 8 window text
-    fixedRgb(255, 255, 255),                             // 9 title bar text
-    fixedRgb(180, 180, 180),                             // 10 active border
-    fixedRgb(192, 192, 192),                             // 11 inactive border
-    fixedRgb(128, 128, 128),                             // 12 application work space
-    followRole(QPalette::Highlight),                     // 13 highlight
-    followRole(QPalette::HighlightedText),               // 14 highlighted text
-    followRole(QPalette::Button),                        // 15 button face
-    followRole(QPalette::Dark),                          // 16 button shadow
-    followRole(QPalette::Text, QPalette::Disabled),      // 17 grey (disabled) text
-    followRole(QPalette::ButtonText),                    // 18 button text
+    followRole(QPalette::Button),                         // 0 scroll bar groove
+    followRole(QPalette::Dark),                           // 1 desktop
+    followRole(QPalette::Highlight, QPalette::Active),    // 2 active title bar
+    followRole(QPalette::Mid),                            // 3 inactive title bar
+    followRole(QPalette::Window),                         // 4 menu
+    followRole(QPalette::Base),                           // 5 window background
+    followRole(QPalette::Shadow),                         // 6 window frame
+    fixedRgb(0, 0, 0),                                    // 7 menu text
+    followRole(QPalette::WindowText),                     // 8 window text
+    fixedRgb(255, 255, 255),                              // 9 title bar text
+    fixedRgb(180, 180, 180),                              // 10 active border
+    fixedRgb(192, 192, 192),                              // 11 inactive border
+    fixedRgb(128, 128, 128),                              // 12 application work space
+    followRole(QPalette::Highlight),                      // 13 highlight
+    followRole(QPalette::HighlightedText),                // 14 highlighted text
+    followRole(QPalette::Button),                         // 15 button face
+    followRole(QPalette::Dark),                           // 16 button shadow
+    followRole(QPalette::Text, QPalette::Disabled),       // 17 grey (disabled) text
+    followRole(QPalette::ButtonText),                     // 18 button text
     followRole(QPalette::WindowText, QPalette::Disabled), // 19 inactive title bar text
-    followRole(QPalette::Light),                         // 20 button highlight
-    followRole(QPalette::Shadow),                        // 21 dark 3D shadow
-    followRole(QPalette::Midlight),                      // 22 light 3D edge
-    followRole(QPalette::ToolTipText),                   // 23 tooltip text
-    followRole(QPalette::ToolTipBase),                   // 24 tooltip background
-    followRole(QPalette::Button),                        // 25 unassigned
-    followRole(QPalette::Link),                          // 26 hot-tracked item
-    followRole(QPalette::Highlight, QPalette::Active),   // 27 active title bar gradient
-    followRole(QPalette::Mid),                           // 28 inactive title bar gradient
-    followRole(QPalette::Highlight),                     // 29 menu highlight
-    followRole(QPalette::Window),                        // 30 menu bar
+    followRole(QPalette::Light),                          // 20 button highlight
+    followRole(QPalette::Shadow),                         // 21 dark 3D shadow
+    followRole(QPalette::Midlight),                       // 22 light 3D edge
+    followRole(QPalette::ToolTipText),                    // 23 tooltip text
+    followRole(QPalette::ToolTipBase),                    // 24 tooltip background
+    followRole(QPalette::Button),                         // 25 unassigned
+    followRole(QPalette::Link),                           // 26 hot-tracked item
+    followRole(QPalette::Highlight, QPalette::Active),    // 27 active title bar gradient
+    followRole(QPalette::Mid),                            // 28 inactive title bar gradient
+    followRole(QPalette::Highlight),                      // 29 menu highlight
+    followRole(QPalette::Window),                         // 30 menu bar
 }};
 
 // Numbers past the table are not defined by any desktop; the button face is the least surprising

@@ -2,15 +2,26 @@
 
 #include "controls/accessibility.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <qdrawutil.h>
 
 namespace controls {
 
 namespace {
+
 constexpr int sunkenBorderWidth = 2;
+
+// A dotted black line over a white one: it shows on every colour a swatch can hold, which a
+// highlight-coloured style focus frame does not (it all but vanishes on a blue or an orange swatch).
+void drawFocusMark(QPainter& p, const QRect& r) {
+    const QRect outline = r.adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(outline);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(outline);
 }
+
+} // namespace
 
 Swatch::Swatch(QWidget* parent) : QWidget(parent) {
     installAccessibleFactory();
@@ -29,20 +40,15 @@ void Swatch::setBorder(bool on) {
 }
 
 void Swatch::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
+    QPainter p(this);
     QRect inside = rect();
     if (border_) {
         qDrawWinPanel(&p, inside, palette(), true);
         inside.adjust(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     }
     p.fillRect(inside, resolveColour(back_, palette()));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = inside;
-        focus.backgroundColor = resolveColour(back_, palette());
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        drawFocusMark(p, inside.adjusted(1, 1, -1, -1));
 }
 
 void Swatch::mousePressEvent(QMouseEvent* e) {

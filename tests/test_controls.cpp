@@ -1,1 +1,615 @@
+// The controls layer: twips, the system colour table, and how each kind of control looks and reacts.
+#include "controls/commandbutton.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/multilinetext.h"
+#include "controls/olecolor.h"
+#include "controls/picturebutton.h"
+#include "controls/shape.h"
+#include "controls/stretchimage.h"
+#include "controls/swatch.h"
+#include "controls/textbox.h"
+#include "controls/twips.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace controls;
+
+namespace {
+
+// Numbers become text through to_chars alone, whatever the locale.
+std::string text(int n) {
+    std::array<char, 16> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string text(QPoint p) {
+    return text(p.x()) + "," + text(p.y());
+}
+
+std::string rgbText(const QColor& c) {
+    return "(" + text(c.red()) + "," + text(c.green()) + "," + text(c.blue()) + ")";
+}
+
+// Colours compared as text, so a failure shows both of them.
+#define EXPECT_COLOUR(actual, expected) EXPECT_EQ(rgbText(actual), rgbText(expected))
+
+// A palette in which every role has a colour no desktop would use, to tell a role that follows the
+// palette from one that is fixed.
+QPalette oddPalette() {
+    QPalette p;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            p.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r),
+                       QColor(3 + 9 * r, 200 - 7 * r, 40 * g + 11));
+    return p;
+}
+
+// Writes an SVG into dir and gives its path.
+QString writeSvg(const QTemporaryDir& dir, const char* name, const QByteArray& svg) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(svg);
+    return path;
+}
+
+// A shown, active top-level window on a white ground, and the application palette restored after.
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedPalette_ = QApplication::palette();
+        top_ = std::make_unique<QWidget>();
+        top_->setFixedSize(320, 240);
+        QPalette ground = top_->palette();
+        ground.setColor(QPalette::Window, Qt::white);
+        top_->setPalette(ground);
+        top_->setAutoFillBackground(true);
+    }
+
+    void TearDown() override {
+        top_.reset();
+        QApplication::setPalette(savedPalette_);
+    }
+
+    void showTop() {
+        top_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top_.get()));
+        top_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top_.get()));
+    }
+
+    // What the user sees at a point of w, with everything around and over it.
+    QColor seen(const QWidget* w, QPoint local) const {
+        return top_->grab().toImage().pixelColor(w->mapTo(top_.get(), local));
+    }
+
+    void click(const QWidget* w, QPoint local, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(top_->windowHandle(), button, {}, w->mapTo(top_.get(), local));
+    }
+
+    QWidget* top() const { return top_.get(); }
+
+private:
+    std::unique_ptr<QWidget> top_;
+    QPalette savedPalette_;
+};
+
+TEST(Twips, RoundToNearestPixel) {
+    struct Row {
+        int twips;
+        int pixels;
+    };
+    for (const Row& row : {Row{0, 0}, Row{7, 0}, Row{8, 1}, Row{15, 1}, Row{22, 1}, Row{23, 2},
+                           Row{5055, 337}, Row{-7, 0}, Row{-8, -1}, Row{-15, -1}}) {
+        SCOPED_TRACE(row.twips);
+        EXPECT_EQ(twips(row.twips), row.pixels);
+    }
+    EXPECT_EQ(twipsRect(120, 1560, 4515, 855), QRect(8, 104, 301, 57));
+    QWidget w;
+    placeTwips(&w, 1860, 300, 75, 195);
+    EXPECT_EQ(w.geometry(), QRect(124, 20, 5, 13));
+}
+
+TEST(OleColour, SystemColourTable) {
+    using Role = QPalette::ColorRole;
+    struct Row {
+        unsigned number;
+        QPalette::ColorGroup group; // for a colour that follows the palette
+        Role role;                  // NoRole: fixed to `fixed`
+        QColor fixed;
+    };
+    const QPalette::ColorGroup current = QPalette::Active;
+    const std::vector<Row> rows{
+        {5, current, Role::Base, {}},
+        {6, current, Role::Shadow, {}},
+        {7, current, Role::NoRole, QColor(0, 0, 0)},
+        {8, current, Role::WindowText, {}},
+        {9, current, Role::NoRole, QColor(255, 255, 255)},
+        {10, current, Role::NoRole, QColor(180, 180, 180)},
+        {11, current, Role::NoRole, QColor(192, 192, 192)},
+        {12, current, Role::NoRole, QColor(128, 128, 128)},
+        {13, current, Role::Highlight, {}},
+        {14, current, Role::HighlightedText, {}},
+        {15, current, Role::Button, {}},
+        {16, current, Role::Dark, {}},
+        {17, QPalette::Disabled, Role::Text, {}},
+        {18, current, Role::ButtonText, {}},
+    };
+    for (const QPalette& palette : {QApplication::palette(), oddPalette()}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.number);
+            const OLE_COLOR c = systemColour(row.number);
+            EXPECT_TRUE(isSystemColour(c));
+            EXPECT_COLOUR(resolveColour(c, palette),
+                          row.role == Role::NoRole ? row.fixed : palette.color(row.group, row.role));
+        }
+    }
+    // Plain colours are 0x00BBGGRR, whatever the palette.
+    EXPECT_FALSE(isSystemColour(0x0000000F));
+    EXPECT_COLOUR(resolveColour(0x00332211, oddPalette()), QColor(0x11, 0x22, 0x33));
+    EXPECT_COLOUR(resolveColour(0x00FF8080, oddPalette()), QColor(128, 128, 255));
+    EXPECT_EQ(rgbColour(0x11, 0x22, 0x33), 0x00332211u);
+}
+
+// Every control that paints a back colour from an OLE_COLOR.
+struct BackColourRow {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+    std::function<void(QWidget*, OLE_COLOR)> set;
+    std::function<OLE_COLOR(const QWidget*)> get;
+    QPoint sample; // where the back colour shows, in the control's pixels
+};
+
+template <class Control> BackColourRow backColourRow(const char* name, QPoint sample) {
+    return {name, [](QWidget* parent) { return new Control(parent); },
+            [](QWidget* w, OLE_COLOR c) { static_cast<Control*>(w)->setBackColour(c); },
+            [](const QWidget* w) { return static_cast<const Control*>(w)->backColour(); }, sample};
+}
+
+TEST_F(ControlsTest, CopiedSystemColourStaysSystemAndFollowsPalette) {
+    const std::vector<BackColourRow> rows{
+        backColourRow<Label>("Label", {10, 10}),
+        backColourRow<Swatch>("Swatch", {10, 10}),
+        backColourRow<Frame>("Frame", {20, 30}),
+        backColourRow<TextBox>("TextBox", {34, 10}),
+        backColourRow<MultiLineText>("MultiLineText", {10, 30}),
+        {"Shape fill",
+         [](QWidget* parent) { return new Shape(Shape::Kind::Rectangle, parent); },
+         [](QWidget* w, OLE_COLOR c) { static_cast<Shape*>(w)->setFill(c); },
+         [](const QWidget* w) { return static_cast<const Shape*>(w)->fill().value_or(0); },
+         {10, 10}},
+    };
+    auto* source = new Label(top());
+    int left = 0;
+    std::vector<QWidget*> copies;
+    for (const BackColourRow& row : rows) {
+        QWidget* w = row.make(top());
+        w->setGeometry(left, 0, 40, 60);
+        left += 45;
+        row.set(w, 0x00123456);
+        copies.push_back(w);
+    }
+    showTop();
+    struct Followed {
+        OLE_COLOR colour;
+        QPalette::ColorRole role;
+    };
+    for (const Followed system :
+         {Followed{ButtonFace, QPalette::Button}, Followed{WindowBackground, QPalette::Base}}) {
+        source->setBackColour(system.colour);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].set(copies[i], source->backColour());
+        for (const QColor desktop : {QColor(10, 120, 200), QColor(200, 30, 90)}) {
+            QPalette changed = QApplication::palette();
+            changed.setColor(system.role, desktop);
+            QApplication::setPalette(changed);
+            QCoreApplication::processEvents();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(std::string(rows[i].name) + " in system colour " +
+                             text(int(system.colour & 0xFF)));
+                EXPECT_EQ(rows[i].get(copies[i]), system.colour);
+                EXPECT_COLOUR(seen(copies[i], rows[i].sample), desktop);
+            }
+        }
+    }
+}
+
+TEST_F(ControlsTest, AutoSizeLabelGrowsRightFromItsCorner) {
+    auto* label = new Label(top());
+    placeTwips(label, 1860, 300, 75, 195);
+    label->setAutoSize(true);
+    const QPoint corner(124, 20);
+    QSize last = label->size();
+    EXPECT_EQ(label->pos(), corner);
+
+    label->setText(QString::fromUtf8("DiRENÇ:"));
+    EXPECT_EQ(label->pos(), corner);
+    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(QString::fromUtf8("DiRENÇ:")));
+    EXPECT_EQ(label->height(), label->fontMetrics().height());
+    EXPECT_GT(label->width(), last.width());
+    last = label->size();
+
+    label->setText(QStringLiteral("4.7   KOhm"));
+    EXPECT_EQ(label->pos(), corner);
+    EXPECT_GT(label->width(), last.width());
+    last = label->size();
+
+    QFont big = label->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    label->setFont(big);
+    EXPECT_EQ(label->pos(), corner);
+    EXPECT_GT(label->width(), last.width());
+    EXPECT_GT(label->height(), last.height());
+
+    label->clear();
+    EXPECT_EQ(label->pos(), corner);
+    EXPECT_LT(label->width(), last.width());
+}
+
+TEST_F(ControlsTest, FixedLabelCutsItsCaptionAtTheRightEdge) {
+    auto* label = new Label(top());
+    label->setBackColour(0x00FFFFFF);
+    label->setForeColour(0x00000000);
+    const int line = label->fontMetrics().height();
+    const QRect stored(10, 10, 40, 3 * line);
+    label->setGeometry(stored);
+    label->setText(QStringLiteral("WWWWWWWWWW WWW WWW"));
+    showTop();
+    EXPECT_EQ(label->geometry(), stored);
+
+    const QImage image = label->grab().toImage();
+    bool inkAtRightEdge = false;
+    for (int y = 0; y < line; ++y)
+        for (int x = stored.width() - 3; x < stored.width(); ++x)
+            inkAtRightEdge = inkAtRightEdge || image.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(inkAtRightEdge) << "the caption should run on to the edge, not be elided short of it";
+    for (int y = line; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                FAIL() << "ink below the first line at " << text(QPoint(x, y)) << ": the caption wrapped";
+}
+
+// The controls that report a click.
+struct ClickRow {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+};
+
+const std::vector<ClickRow> clickRows{
+    {"Label", [](QWidget* parent) { return new Label(QStringLiteral("TOLERANS:"), parent); }},
+    {"Swatch", [](QWidget* parent) { return new Swatch(parent); }},
+};
+
+TEST_F(ControlsTest, ClickedOnPrimaryButtonPressedAndReleasedInside) {
+    showTop();
+    for (const ClickRow& row : clickRows) {
+        SCOPED_TRACE(row.name);
+        QWidget* w = row.make(top());
+        w->setGeometry(20, 20, 40, 30);
+        w->show();
+        QSignalSpy clicked(w, SIGNAL(clicked()));
+
+        click(w, {10, 10});
+        EXPECT_EQ(clicked.count(), 1);
+
+        click(w, {10, 10}, Qt::RightButton);
+        click(w, {10, 10}, Qt::MiddleButton);
+        EXPECT_EQ(clicked.count(), 1) << "only the primary button clicks";
+
+        // Pressed on the control, released beside it: the click is taken back.
+        QTest::mousePress(top()->windowHandle(), Qt::LeftButton, {}, w->mapTo(top(), QPoint(10, 10)));
+        QTest::mouseRelease(top()->windowHandle(), Qt::LeftButton, {}, w->mapTo(top(), QPoint(60, 10)));
+        EXPECT_EQ(clicked.count(), 1);
+        delete w;
+    }
+}
+
+TEST_F(ControlsTest, SwatchTakesFocusButNoKeyChoosesIt) {
+    auto* before = new CommandButton(QStringLiteral("x"), top());
+    before->setGeometry(0, 0, 40, 20);
+    auto* swatch = new Swatch(top());
+    swatch->setGeometry(60, 0, 21, 17);
+    swatch->setBackColour(0x000000FF);
+    QSignalSpy clicked(swatch, &Swatch::clicked);
+    showTop();
+    before->setFocus();
+    const QImage unfocused = swatch->grab().toImage();
+
+    QTest::keyClick(top()->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(swatch->hasFocus()) << "Tab moves the focus to a swatch";
+    EXPECT_NE(swatch->grab().toImage(), unfocused) << "a focused swatch shows a focus mark";
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_A}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(top()->windowHandle(), key);
+    }
+    EXPECT_EQ(clicked.count(), 0);
+
+    before->setFocus();
+    click(swatch, {5, 5});
+    EXPECT_TRUE(swatch->hasFocus()) << "a click gives the swatch the focus";
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+// Shapes, lines and pictures lie over band targets; a click must reach the target under them.
+TEST_F(ControlsTest, DecorationIsTransparentForTheMouse) {
+    QTemporaryDir dir;
+    const QString svg = writeSvg(dir, "p.svg",
+                                 "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                                 "<rect width='4' height='4' fill='red'/></svg>");
+    struct Row {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+    };
+    const std::vector<Row> rows{
+        {"Shape", [](QWidget* p) { return new Shape(Shape::Kind::Rectangle, p); }},
+        {"rounded Shape", [](QWidget* p) { return new Shape(Shape::Kind::RoundedRectangle, p); }},
+        {"Line", [](QWidget* p) { return new Line(p); }},
+        {"StretchImage",
+         [&svg](QWidget* p) {
+             auto* image = new StretchImage(p);
+             image->setPicture(svg);
+             return image;
+         }},
+    };
+    auto* target = new Label(top());
+    target->setGeometry(30, 30, 60, 40);
+    QSignalSpy clicked(target, &Label::clicked);
+    showTop();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* over = row.make(top());
+        if (auto* line = qobject_cast<Line*>(over)) {
+            line->setLineTwips(300, 750, 1500, 750);
+            line->setPen(0, 3);
+        } else {
+            over->setGeometry(20, 20, 80, 60);
+        }
+        over->show(); // created after the label, so it lies on top
+        ASSERT_TRUE(over->geometry().contains(QPoint(60, 50)));
+        EXPECT_EQ(over->focusPolicy(), Qt::NoFocus);
+        const int before = clicked.count();
+        QTest::mouseClick(top()->windowHandle(), Qt::LeftButton, {}, QPoint(60, 50));
+        EXPECT_EQ(clicked.count(), before + 1);
+        delete over;
+    }
+}
+
+// Inside a dialog too, where Qt would otherwise make a push button take Enter.
+TEST(Buttons, PressedBySpaceButNeverByEnter) {
+    QDialog dialog;
+    auto* box = new TextBox(&dialog);
+    box->setGeometry(0, 60, 87, 25);
+    const std::vector<std::pair<const char*, QPushButton*>> buttons{
+        {"PictureButton", new PictureButton(&dialog)},
+        {"CommandButton", new CommandButton(QStringLiteral("İŞLEMİ YAP"), &dialog)},
+    };
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        button->setGeometry(0, 0, 59, 53);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        button->setFocus();
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(clicked.count(), 1);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Enter);
+        box->setFocus();
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1) << "a default button would take Enter";
+    }
+}
+
+TEST_F(ControlsTest, PictureButtonPaintsBackPictureCaptionAndPress) {
+    QTemporaryDir dir;
+    const QString svg = writeSvg(dir, "square.svg",
+                                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>"
+                                 "<rect width='1' height='1' fill='#ff0000'/></svg>");
+    auto* button = new PictureButton(top());
+    button->setGeometry(10, 10, 59, 53);
+    button->setBackColour(0x00FF0000); // blue
+    button->setPicture(svg, QSize(20, 16));
+    button->setText(QStringLiteral("TABLO"));
+    showTop();
+    ASSERT_TRUE(button->hasPicture());
+
+    const QRect picture = button->pictureRect();
+    EXPECT_EQ(picture.size(), QSize(20, 16));
+    EXPECT_NEAR(picture.left(), button->width() - 1 - picture.right(), 1) << "centred across";
+    EXPECT_LT(picture.bottom(), button->captionRect().top());
+    EXPECT_COLOUR(seen(button, picture.topLeft()), QColor(255, 0, 0));
+    EXPECT_COLOUR(seen(button, picture.bottomRight()), QColor(255, 0, 0));
+    const QColor face = seen(button, {5, picture.center().y()});
+    EXPECT_GT(face.blue(), face.red() + 60) << "the bevel is painted in the back colour";
+
+    const QImage up = button->grab().toImage();
+    const QRect caption = button->captionRect();
+    bool captionInk = false;
+    for (int x = caption.left(); x <= caption.right(); ++x)
+        captionInk = captionInk || up.pixelColor(x, caption.center().y()).lightness() < 100;
+    EXPECT_TRUE(captionInk);
+
+    button->setDown(true);
+    EXPECT_NE(seen(button, picture.topLeft()), QColor(255, 0, 0)) << "a pressed button shifts its picture";
+    EXPECT_COLOUR(seen(button, picture.bottomRight() + QPoint(1, 1)), QColor(255, 0, 0));
+}
+
+TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
+    auto* box = new TextBox(top());
+    box->setGeometry(0, 0, 87, 25);
+    box->setMaxLength(13);
+    showTop();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("12345678901234567"));
+    EXPECT_EQ(box->text(), QStringLiteral("1234567890123"));
+
+    box->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopq"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("abcdefghijklm"));
+}
+
+TEST_F(ControlsTest, MultiLineTextWrapsAtBlanksAndIsReadOnly) {
+    const QString help = QString::fromUtf8(" 4 BANDLI BİR DİRENÇTE 3'NCÜ BANDIN, 5 BANDLI BİR DİRENÇTE 4'NCÜ "
+                                           "BANDINRENGİ, ÇARPAN KATSAYISINI VERİR.");
+    auto* box = new MultiLineText(top());
+    box->setGeometry(0, 0, 201, 141);
+    box->setPlainText(help);
+    showTop();
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "the scroll bar shows even when nothing scrolls";
+
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    ASSERT_GT(layout->lineCount(), 2);
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        EXPECT_EQ(help.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << "line " << text(i);
+    }
+
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->toPlainText(), help);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(box->textCursor().hasSelection()) << "the keyboard selects";
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(ControlsTest, StretchImageShowsTheWholePictureStretched) {
+    QTemporaryDir dir;
+    const QString svg = writeSvg(dir, "halves.svg",
+                                 "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                                 "<rect width='50' height='50' fill='#ff0000'/>"
+                                 "<rect x='50' width='50' height='50' fill='#0000ff'/></svg>");
+    auto* image = new StretchImage(top());
+    image->setGeometry(10, 10, 30, 60); // taller than wide: the picture is squeezed, not cropped
+    image->setPicture(svg);
+    showTop();
+    struct Row {
+        QPoint at;
+        QColor colour;
+    };
+    for (const Row& row : {Row{{0, 0}, Qt::red}, Row{{13, 30}, Qt::red}, Row{{0, 59}, Qt::red},
+                           Row{{16, 30}, Qt::blue}, Row{{29, 0}, Qt::blue}, Row{{29, 59}, Qt::blue}}) {
+        SCOPED_TRACE(rgbText(row.colour) + " at " + text(row.at));
+        EXPECT_COLOUR(seen(image, row.at), row.colour);
+    }
+}
+
+TEST_F(ControlsTest, ShapeBorderLiesInsideAndRoundedCornersShowTheGround) {
+    for (const Shape::Kind kind : {Shape::Kind::Rectangle, Shape::Kind::RoundedRectangle}) {
+        const bool rounded = kind == Shape::Kind::RoundedRectangle;
+        SCOPED_TRACE(rounded ? "rounded" : "rectangle");
+        auto* shape = new Shape(kind, top());
+        shape->setGeometry(10, 10, 60, 42);
+        shape->setBorder(0x00000000, 2);
+        shape->setFill(0x00808000);
+        shape->show();
+        showTop();
+        const QColor black(0, 0, 0), teal(0, 128, 128);
+        EXPECT_COLOUR(seen(shape, {0, 21}), black);
+        EXPECT_COLOUR(seen(shape, {1, 21}), black);
+        EXPECT_COLOUR(seen(shape, {2, 21}), teal);
+        EXPECT_COLOUR(seen(shape, {59, 21}), black);
+        EXPECT_COLOUR(seen(shape, {57, 21}), teal);
+        EXPECT_COLOUR(seen(shape, {30, 41}), black);
+        EXPECT_COLOUR(seen(shape, {30, 39}), teal);
+        EXPECT_COLOUR(seen(shape, {0, 0}), rounded ? QColor(Qt::white) : black);
+        EXPECT_EQ(shape->cornerRadius(), rounded ? 7 : 0);
+        delete shape;
+    }
+}
+
+TEST_F(ControlsTest, LineCoversItsSegmentGrownByThePen) {
+    auto* line = new Line(top());
+    line->setPen(0x000000FF, 3);
+    line->setLineTwips(450, 840, 90, 840); // a lead drawn right to left
+    EXPECT_EQ(line->start(), QPoint(30, 56));
+    EXPECT_EQ(line->end(), QPoint(6, 56));
+    EXPECT_EQ(line->geometry(), QRect(QPoint(6 - 3, 56 - 3), QPoint(30 + 3, 56 + 3)));
+    showTop();
+    const QColor red(255, 0, 0), white(255, 255, 255);
+    for (const int y : {55, 56, 57})
+        EXPECT_COLOUR(top()->grab().toImage().pixelColor(18, y), red) << text(y);
+    for (const int y : {54, 58})
+        EXPECT_COLOUR(top()->grab().toImage().pixelColor(18, y), white) << text(y);
+}
+
+TEST_F(ControlsTest, FramePaintsCaptionOverItsEtchedTopLine) {
+    auto* frame = new Frame(QStringLiteral("1.BAND"), top());
+    frame->setGeometry(0, 0, 301, 57);
+    frame->setCaptionColour(0x000000C0);
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setCaptionFont(bold);
+    auto* child = new Label(QStringLiteral("x"), frame);
+    child->move(100, 30);
+    showTop();
+    EXPECT_FALSE(child->font().bold()) << "the caption font stays with the caption";
+
+    const QImage image = frame->grab().toImage();
+    const int lineY = frame->borderTop();
+    const QColor ground = resolveColour(ButtonFace, frame->palette());
+    const QColor shadow = frame->palette().color(QPalette::Dark);
+    EXPECT_COLOUR(image.pixelColor(250, lineY), shadow);
+    EXPECT_COLOUR(image.pixelColor(0, 40), shadow);
+    EXPECT_COLOUR(image.pixelColor(150, 40), ground);
+    const QRect caption = frame->captionRect();
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_COLOUR(image.pixelColor(caption.left() - 1, lineY), ground) << "the caption breaks the line";
+    int captionInk = 0;
+    for (int x = caption.left(); x <= caption.right(); ++x)
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            captionInk += image.pixelColor(x, y) == QColor(192, 0, 0);
+    EXPECT_GT(captionInk, 10) << "the caption is drawn in its own colour";
+
+    frame->hide();
+    EXPECT_FALSE(child->isVisible());
+}
+
+TEST_F(ControlsTest, AccessibleRolesAndNames) {
+    auto* swatch = new Swatch(top());
+    swatch->setAccessibleName(QStringLiteral("KIRMIZI"));
+    auto* image = new StretchImage(top());
+    auto* frame = new Frame(QStringLiteral("TOLERANS"), top());
+    auto* label = new Label(QStringLiteral("TOLERANS:"), top());
+    struct Row {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    };
+    for (const Row& row : {Row{swatch, QAccessible::Button, QStringLiteral("KIRMIZI")},
+                           Row{image, QAccessible::Graphic, QString()},
+                           Row{frame, QAccessible::Grouping, QStringLiteral("TOLERANS")},
+                           Row{label, QAccessible::StaticText, QStringLiteral("TOLERANS:")}}) {
+        SCOPED_TRACE(row.widget->metaObject()->className());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(row.widget);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), row.role);
+        EXPECT_EQ(a->text(QAccessible::Name), row.name);
+    }
+}
+
+} // namespace
