@@ -1,28 +1,216 @@
 #include "mainwindow/colourpanel.h"
 
+#include "controls/commandbutton.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
+#include "controls/line.h"
+#include "controls/shape.h"
+#include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "controls/twips.h"
+#include "core/colours.h"
+#include "core/valuecolours.h"
+#include "mainwindow/application.h"
+
+#include <QAccessibleWidget>
+#include <QMessageBox>
+
+#include <algorithm>
 
 namespace mainwindow {
+namespace {
+
+using controls::placeTwips;
+
+// What each band label stands for, by its index, in the words of the band pickers.
+constexpr const char* BandNames[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
+
+constexpr controls::OLE_COLOR Green = 0x0000FF00;
+constexpr controls::OLE_COLOR Red = 0x000000FF;
+constexpr controls::OLE_COLOR Teal = 0x00808000;
+constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
+
+QFont boldFont() {
+    return controls::screenFont(controls::Face::Sans, 8.25, true);
+}
+
+// Each new control goes under the ones made before it, so that creating the controls in the order of
+// the layout rows, topmost first, gives them their stacking.
+template <class W> W* addBelow(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    widget->lower();
+    return widget;
+}
+
+// A band label is a bare patch of colour; a screen reader hears which band it is and the colour it
+// shows now. The name is made when asked, so it is right after any colour change, whoever made it.
+class BandLabelAccessible : public QAccessibleWidget {
+public:
+    BandLabelAccessible(controls::Label* band, int index)
+        : QAccessibleWidget(band, QAccessible::StaticText), index_(index) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString band = QString::fromUtf8(BandNames[index_]);
+        const std::string_view colour =
+            core::BandColourName(static_cast<controls::Label*>(widget())->backColour());
+        if (colour.empty())
+            return band;
+        return band + QStringLiteral(": ") + QString::fromUtf8(colour.data(), qsizetype(colour.size()));
+    }
+
+private:
+    int index_;
+};
+
+QAccessibleInterface* bandLabelFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(controls::Label::staticMetaObject.className()))
+        return nullptr;
+    const auto* panel = qobject_cast<ColourPanel*>(object->parent());
+    if (panel == nullptr)
+        return nullptr;
+    const auto band = std::find(panel->LBD.begin(), panel->LBD.end(), object);
+    if (band == panel->LBD.end())
+        return nullptr;
+    return new BandLabelAccessible(*band, int(band - panel->LBD.begin()));
+}
+
+void installBandLabelFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(bandLabelFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : controls::Frame(QStringLiteral("RENGiNi BUL"), parent) {
+    installBandLabelFactory();
     setObjectName(QStringLiteral("FR2"));
     setCaptionColour(0x00FF0000);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
-    for (int i = 4; i >= 0; --i) {
-        LBD[i] = new controls::Label(this);
-        LBD[i]->setObjectName(QStringLiteral("LBD(%1)").arg(i));
-    }
-    LBD[2]->hide();
-    DEGERLB = new controls::Label(this);
-    DEGERLB->setObjectName(QStringLiteral("DEGERLB"));
-    TXX = new controls::TextBox(this);
-    TXX->setObjectName(QStringLiteral("TXX"));
+    createEntry();
+    createPalette();
+    createResult();
+    createBands();
+    createDrawing();
+    connect(TAMAMCB, &QPushButton::clicked, this, &ColourPanel::TAMAMCB_Click);
+}
+
+void ColourPanel::createEntry() {
+    TAMAMCB =
+        addBelow(new controls::CommandButton(QStringLiteral("İŞLEMİ YAP"), this), QStringLiteral("TAMAMCB"));
+    TAMAMCB->setFont(boldFont());
+    placeTwips(TAMAMCB, 1980, 1710, 1305, 345);
+    TXX = addBelow(new controls::TextBox(this), QStringLiteral("TXX"));
+    placeTwips(TXX, 1980, 1350, 1305, 375);
+    TXX->setBackColour(controls::WindowFrame);
+    TXX->setForeColour(Green);
     TXX->setMaxLength(13);
 }
 
-QList<QWidget*> ColourPanel::focusChain() const { return {TXX}; }
+void ColourPanel::createPalette() {
+    Frame2 = addBelow(new controls::Frame(QStringLiteral("RENKLER"), this), QStringLiteral("Frame2"));
+    placeTwips(Frame2, 4200, 1140, 4935, 855);
+    Frame2->hide();
+    for (int i = 0; i < core::PaletteCount; ++i) {
+        PICC[i] = new controls::Swatch(Frame2);
+        PICC[i]->setObjectName(QStringLiteral("PICC(%1)").arg(i));
+        placeTwips(PICC[i], 90 + 390 * i, 210, 345, i < 10 ? 345 : 525);
+        PICC[i]->setBackColour(core::PaletteColour(i));
+        PICC[i]->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void ColourPanel::createResult() {
+    DEGERLB = addBelow(new controls::Label(this), QStringLiteral("DEGERLB"));
+    placeTwips(DEGERLB, 1560, 240, 1695, 255);
+    DEGERLB->setForeColour(Red);
+    DEGERLB->setFont(boldFont());
+    Label5 = addBelow(new controls::Label(QStringLiteral("Ohm."), this), QStringLiteral("Label5"));
+    placeTwips(Label5, 3420, 1410, 450, 195);
+    Label5->setFont(DEGERLB->font());
+    Label5->setAutoSize(true);
+    Label4 = addBelow(new controls::Label(QStringLiteral("DEĞER GiRiNiZ :"), this), QStringLiteral("Label4"));
+    placeTwips(Label4, 450, 1410, 1500, 195);
+    Label4->setFont(DEGERLB->font());
+    Label4->setAutoSize(true);
+}
+
+void ColourPanel::createBands() {
+    struct BandRow {
+        int index, left, top, width, height;
+    };
+    // clang-format off
+    static constexpr BandRow Rows[] = {
+        {4, 3510, 360, 405, 915},
+        {3, 2340, 570, 405, 465},
+        {2, 1740, 570, 405, 465},
+        {1, 1260, 570, 405, 465},
+        {0, 690, 330, 405, 915},
+    };
+    // clang-format on
+    for (const BandRow& row : Rows) {
+        LBD[row.index] = addBelow(new controls::Label(this), QStringLiteral("LBD(%1)").arg(row.index));
+        placeTwips(LBD[row.index], row.left, row.top, row.width, row.height);
+    }
+    LBD[2]->hide();
+}
+
+void ColourPanel::createDrawing() {
+    Line4 = addBelow(new controls::Line(this), QStringLiteral("Line4"));
+    Line4->setLineTwips(4050, 840, 4410, 840);
+    Line4->setPen(MenuText, 2);
+    Line3 = addBelow(new controls::Line(this), QStringLiteral("Line3"));
+    Line3->setLineTwips(570, 750, 240, 750);
+    Line3->setPen(MenuText, 2);
+    auto shape = [this](controls::Shape::Kind kind, const char* name) {
+        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
+        s->setBorder(controls::WindowText, 2);
+        s->setFill(Teal);
+        return s;
+    };
+    Shape6 = shape(controls::Shape::Kind::RoundedRectangle, "Shape6");
+    placeTwips(Shape6, 3420, 360, 615, 945);
+    Shape5 = shape(controls::Shape::Kind::Rectangle, "Shape5");
+    placeTwips(Shape5, 1170, 540, 2265, 525);
+    Shape4 = shape(controls::Shape::Kind::RoundedRectangle, "Shape4");
+    placeTwips(Shape4, 570, 330, 615, 945);
+}
+
+QList<QWidget*> ColourPanel::focusChain() const {
+    return {TXX, TAMAMCB};
+}
+
+void ColourPanel::TAMAMCB_Click() {
+    const core::ValueColours result = core::ColoursFromValue(TXX->text().toStdString());
+    if (!result.numeric) {
+        askForDigits();
+        return;
+    }
+    LBD[2]->setVisible(result.thirdBand);
+    const int paletteIndex[] = {result.band1, result.band2, result.band3, result.multiplier};
+    for (int band = 0; band < 4; ++band)
+        LBD[band]->setBackColour(PICC[paletteIndex[band]]->backColour());
+    DEGERLB->setText(QString::fromStdString(result.value));
+    DEGERLB->setText(QString::fromStdString(result.resistance));
+    announceBandNames();
+}
+
+void ColourPanel::askForDigits() {
+    QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+// The names are made when asked; this only tells a listening screen reader that they changed.
+void ColourPanel::announceBandNames() {
+    for (controls::Label* band : LBD) {
+        QAccessibleEvent changed(band, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
 
 } // namespace mainwindow

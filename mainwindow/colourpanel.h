@@ -7,7 +7,11 @@
 #include <array>
 
 namespace controls {
+class CommandButton;
 class Label;
+class Line;
+class Shape;
+class Swatch;
 class TextBox;
 } // namespace controls
 
@@ -22,9 +26,34 @@ public:
     // The controls of this panel that take the focus, in keyboard order.
     QList<QWidget*> focusChain() const;
 
+    controls::CommandButton* TAMAMCB;
     controls::TextBox* TXX;
+    // Hidden for good: its swatches only hold the palette colours that the bands copy.
+    controls::Frame* Frame2;
+    std::array<controls::Swatch*, 12> PICC{};
     controls::Label* DEGERLB;
+    controls::Label* Label5;
+    controls::Label* Label4;
+    // LBD(0) first digit, LBD(1) second, LBD(2) third (shown for three significant digits only),
+    // LBD(3) multiplier, LBD(4) tolerance.
     std::array<controls::Label*, 5> LBD{};
+    controls::Line* Line4;
+    controls::Line* Line3;
+    controls::Shape* Shape6;
+    controls::Shape* Shape5;
+    controls::Shape* Shape4;
+
+public slots:
+    void TAMAMCB_Click();
+
+private:
+    void createEntry();
+    void createPalette();
+    void createResult();
+    void createBands();
+    void createDrawing();
+    void askForDigits();
+    void announceBandNames();
 };
 
 } // namespace mainwindow
