@@ -2,54 +2,302 @@
 
 #include "controls/fonts.h"
 #include "controls/label.h"
+#include "controls/line.h"
+#include "controls/shape.h"
+#include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "controls/twips.h"
+#include "core/bands.h"
+#include "core/colours.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
 
 namespace mainwindow {
+namespace {
 
 using controls::placeTwips;
 
+constexpr controls::OLE_COLOR Black = 0x00000000;
+constexpr controls::OLE_COLOR Teal = 0x00808000;
+constexpr controls::OLE_COLOR Red = 0x000000FF;
+constexpr controls::OLE_COLOR Blue = 0x00FF0000;
+constexpr controls::OLE_COLOR ActiveBorder = controls::systemColour(10);
+constexpr controls::OLE_COLOR InactiveBorder = controls::systemColour(11);
+
+constexpr const char* PickerCaptions[] = {"1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"};
+
+// Where the swatches of a picker stand, by swatch column, in twips from the picker's corner: all at
+// top 240 and 315 wide; the silver and gold columns are square. Each swatch's label stands under it.
+struct ColumnPlace {
+    int left, height, labelTop;
+};
+constexpr ColumnPlace ColumnPlaces[core::ColumnCount] = {
+    {60, 255, 510},   {420, 255, 510},  {780, 255, 510},  {1140, 255, 510},
+    {1500, 255, 510}, {1860, 255, 510}, {2220, 255, 510}, {2580, 255, 540},
+    {2940, 255, 540}, {3300, 255, 540}, {3750, 315, 570}, {4110, 315, 570},
+};
+// The hidden white swatch of "TOLERANS" stands a little right of its column.
+constexpr int HiddenToleranceWhiteLeft = 3330;
+
+QFont boldFont() {
+    return controls::screenFont(controls::Face::Sans, 8.25, true);
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Each new control goes under the ones made before it, so that creating the controls in the order of
+// the layout rows, topmost first, gives them their stacking.
+template <class W> W* addBelow(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    widget->lower();
+    return widget;
+}
+
+// A band target is a bare patch of colour; a screen reader hears which band it is and the colour it
+// shows. The name is made when asked, so it is right after any colour change, whoever made it. A
+// band shows a chosen colour only while its text box holds the chosen band value text: before any
+// choice it shows its start colour (one of which is the pickers' silver) and after a reset the reset
+// grey, neither of which says anything about the resistor, so the name is then the band alone.
+class BandTargetAccessible : public QAccessibleWidget {
+public:
+    BandTargetAccessible(controls::Label* band, const controls::Frame* picker, const controls::TextBox* text)
+        : QAccessibleWidget(band, QAccessible::Button), picker_(picker), text_(text) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString band = picker_->caption();
+        if (text_->text().isEmpty())
+            return band;
+        const std::string_view colour = core::BandColourName(label()->backColour());
+        return colour.empty() ? band : band + QStringLiteral(": ") + fromUtf8(colour);
+    }
+
+    // Pressing a band target opens its picker, as a click does.
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            emit label()->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    controls::Label* label() const { return static_cast<controls::Label*>(widget()); }
+
+    const controls::Frame* picker_;
+    const controls::TextBox* text_;
+};
+
+QAccessibleInterface* bandTargetFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(controls::Label::staticMetaObject.className()))
+        return nullptr;
+    const auto* panel = qobject_cast<ValuePanel*>(object->parent());
+    if (panel == nullptr)
+        return nullptr;
+    const controls::Label* bands[] = {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
+    controls::TextBox* texts[] = {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
+    const auto band = std::find(std::begin(bands), std::end(bands), object);
+    if (band == std::end(bands))
+        return nullptr;
+    const auto k = band - std::begin(bands);
+    return new BandTargetAccessible(static_cast<controls::Label*>(object), panel->RENKFR1[k], texts[k]);
+}
+
+void installBandTargetFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(bandTargetFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 ValuePanel::ValuePanel(QWidget* parent) : controls::Frame(QStringLiteral("DEGERiNi BUL"), parent) {
+    installBandTargetFactory();
     setObjectName(QStringLiteral("FR1"));
     setCaptionColour(0x000000C0);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
-    // Controls are created bottom first, so that each lies under the ones after it.
-    auto label = [this](const char* name) {
-        auto* l = new controls::Label(this);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-    DEGER = label("DEGER");
-    TOLDEGER = label("TOLDEGER");
-    RENKOD1 = label("RENKOD1");
-    placeTwips(RENKOD1, 570, 360, 465, 1005);
-    RENKOD1->setBackColour(0x8000000B);
-    RENKOD2 = label("RENKOD2");
-    placeTwips(RENKOD2, 1200, 600, 495, 525);
-    RENKOD2->setBackColour(0x8000000A);
-    RENKOD3 = label("RENKOD3");
-    placeTwips(RENKOD3, 1890, 600, 495, 525);
-    RENKOD3->setBackColour(0x8000000B);
-    RENKOD4 = label("RENKOD4");
-    placeTwips(RENKOD4, 3420, 360, 465, 1005);
-    RENKOD4->setBackColour(0x8000000A);
-    for (int k = 3; k >= 0; --k) {
-        RENKFR1[k] = new controls::Frame(this);
-        RENKFR1[k]->setObjectName(QStringLiteral("RENKFR1(%1)").arg(k));
-        RENKFR1[k]->hide();
-    }
+    createTextBoxes();
+    createPickers();
+    createBands();
+    createDrawing();
+    createResults();
+    connectClicks();
+}
+
+void ValuePanel::createTextBoxes() {
     auto textBox = [this](const char* name) {
-        auto* t = new controls::TextBox(this);
-        t->setObjectName(QString::fromUtf8(name));
+        auto* t = addBelow(new controls::TextBox(this), QString::fromUtf8(name));
+        t->setFocusPolicy(Qt::NoFocus);
         t->hide();
         return t;
     };
-    TX4 = textBox("TX4");
-    TX3 = textBox("TX3");
-    TX2 = textBox("TX2");
     TX1 = textBox("TX1");
+    placeTwips(TX1, 4830, 540, 165, 315);
+    TX2 = textBox("TX2");
+    placeTwips(TX2, 4830, 1170, 165, 315);
+    TX3 = textBox("TX3");
+    placeTwips(TX3, 4800, 870, 195, 285);
+    TX4 = textBox("TX4");
+    placeTwips(TX4, 4800, 180, 195, 345);
 }
 
-QList<QWidget*> ValuePanel::focusChain() const { return {}; }
+void ValuePanel::createPickers() {
+    for (int k = 0; k < core::PickerCount; ++k) {
+        RENKFR1[k] = addBelow(new controls::Frame(QString::fromUtf8(PickerCaptions[k]), this),
+                              QStringLiteral("RENKFR1(%1)").arg(k));
+        RENKFR1[k]->setCaptionFont(boldFont());
+        RENKFR1[k]->hide();
+        createSwatches(k);
+    }
+    placeTwips(RENKFR1[0], 120, 1560, 4515, 855);
+    placeTwips(RENKFR1[1], 120, 1530, 4515, 855); // 30 twips higher: its top strip shows over "1.BAND"
+    placeTwips(RENKFR1[2], 120, 1560, 4515, 855);
+    placeTwips(RENKFR1[3], 120, 1560, 4515, 855);
+}
+
+void ValuePanel::createSwatches(int picker) {
+    for (int column = 0; column < core::ColumnCount; ++column) {
+        const int i = core::SwatchIndex(picker, column);
+        const core::SwatchEntry entry = core::SwatchAt(i);
+        const ColumnPlace& place = ColumnPlaces[column];
+        const bool toleranceWhite = picker == 3 && column == 9;
+        const int left = toleranceWhite ? HiddenToleranceWhiteLeft : place.left;
+        PIC[i] = new controls::Swatch(RENKFR1[picker]);
+        PIC[i]->setObjectName(QStringLiteral("PIC(%1)").arg(i));
+        placeTwips(PIC[i], left, 240, 315, place.height);
+        PIC[i]->setBackColour(entry.colour);
+        const QString colourName = fromUtf8(core::ColumnColourName(column));
+        PIC[i]->setAccessibleName(colourName);
+        PIC[i]->setToolTip(colourName);
+        PIC[i]->setVisible(entry.shown);
+        if (!entry.bandText)
+            continue; // the one swatch without a label
+        LB[i] = new controls::Label(QString::fromStdString(*entry.bandText), RENKFR1[picker]);
+        LB[i]->setObjectName(QStringLiteral("LB(%1)").arg(i));
+        placeTwips(LB[i], left, place.labelTop, 315, 195);
+        LB[i]->setBorder(true);
+        LB[i]->setAutoSize(true);
+        LB[i]->hide();
+    }
+}
+
+void ValuePanel::createBands() {
+    auto band = [this](const char* name, controls::OLE_COLOR start) {
+        auto* b = addBelow(new controls::Label(this), QString::fromUtf8(name));
+        b->setBackColour(start);
+        return b;
+    };
+    RENKOD4 = band("RENKOD4", ActiveBorder);
+    placeTwips(RENKOD4, 3420, 360, 465, 1005);
+    RENKOD3 = band("RENKOD3", InactiveBorder);
+    placeTwips(RENKOD3, 1890, 600, 495, 525);
+    RENKOD2 = band("RENKOD2", ActiveBorder);
+    placeTwips(RENKOD2, 1200, 600, 495, 525);
+    RENKOD1 = band("RENKOD1", InactiveBorder);
+    placeTwips(RENKOD1, 570, 360, 465, 1005);
+}
+
+void ValuePanel::createDrawing() {
+    auto shape = [this](controls::Shape::Kind kind, const char* name) {
+        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
+        s->setBorder(Black, 2);
+        s->setFill(Teal);
+        return s;
+    };
+    Shape1 = shape(controls::Shape::Kind::Rectangle, "Shape1");
+    placeTwips(Shape1, 1080, 600, 2295, 555);
+    Shape2 = shape(controls::Shape::Kind::RoundedRectangle, "Shape2");
+    placeTwips(Shape2, 480, 360, 615, 1035);
+    Shape3 = shape(controls::Shape::Kind::RoundedRectangle, "Shape3");
+    placeTwips(Shape3, 3360, 360, 615, 1035);
+    Line1 = addBelow(new controls::Line(this), QStringLiteral("Line1"));
+    Line1->setLineTwips(450, 840, 90, 840);
+    Line1->setPen(controls::WindowText, 3);
+    Line2 = addBelow(new controls::Line(this), QStringLiteral("Line2"));
+    Line2->setLineTwips(3960, 840, 4260, 840);
+    Line2->setPen(controls::WindowText, 3);
+}
+
+void ValuePanel::createResults() {
+    // A self-sizing label keeps its stored corner and fits its size to its caption from then on.
+    auto label = [this](const char* name, const char* caption, int left, int top, int width, int height) {
+        auto* l = addBelow(new controls::Label(QString::fromUtf8(caption), this), QString::fromUtf8(name));
+        placeTwips(l, left, top, width, height);
+        l->setAutoSize(true);
+        return l;
+    };
+    DEGER = label("DEGER", "", 1860, 300, 75, 195);
+    DEGER->setForeColour(Red);
+    DEGER->setFont(boldFont());
+    TOLDEGER = label("TOLDEGER", "", 2130, 1230, 75, 195);
+    TOLDEGER->setForeColour(Blue);
+    TOLDEGER->setFont(boldFont());
+    Label1 = label("Label1", "TOLERANS:", 1140, 1230, 915, 195);
+    Label2 = label("Label2", "DiRENÇ:", 1110, 300, 645, 195);
+}
+
+void ValuePanel::connectClicks() {
+    connect(RENKOD1, &controls::Label::clicked, this, &ValuePanel::RENKOD1_Click);
+    connect(RENKOD2, &controls::Label::clicked, this, &ValuePanel::RENKOD2_Click);
+    connect(RENKOD3, &controls::Label::clicked, this, &ValuePanel::RENKOD3_Click);
+    connect(RENKOD4, &controls::Label::clicked, this, &ValuePanel::RENKOD4_Click);
+    for (int i = 0; i < core::SwatchCount; ++i)
+        connect(PIC[i], &controls::Swatch::clicked, this, [this, i] { PIC_Click(i); });
+}
+
+// Tab visits "TOLERANS", "ÇARPAN", "2.BAND" from left to right and "1.BAND" from right to left, which
+// is the swatch indices downwards; hidden swatches, and those of closed pickers, are skipped.
+QList<QWidget*> ValuePanel::focusChain() const {
+    QList<QWidget*> chain;
+    for (int i = core::SwatchCount - 1; i >= 0; --i)
+        chain += PIC[i];
+    return chain;
+}
+
+void ValuePanel::RENKOD1_Click() {
+    RENKFR1[0]->show();
+}
+void ValuePanel::RENKOD2_Click() {
+    RENKFR1[1]->show();
+}
+void ValuePanel::RENKOD3_Click() {
+    RENKFR1[2]->show();
+}
+void ValuePanel::RENKOD4_Click() {
+    RENKFR1[3]->show();
+}
+
+void ValuePanel::PIC_Click(int Index) {
+    const QString bandText = LB[Index] != nullptr ? LB[Index]->text() : QString();
+    for (int k = 0; k < core::PickerCount; ++k) {
+        if (RENKFR1[k]->isHidden())
+            continue;
+        bands()[k]->setBackColour(PIC[Index]->backColour());
+        bandTexts()[k]->setText(bandText);
+        RENKFR1[k]->hide();
+    }
+    const core::BandsValue value = core::ValueFromBands(TX1->text().toStdString(), TX2->text().toStdString(),
+                                                        TX3->text().toStdString(), TX4->text().toStdString());
+    DEGER->setText(QString::fromStdString(value.joined));
+    DEGER->setText(QString::fromStdString(value.scaled));
+    TOLDEGER->setText(QString::fromStdString(value.tolerance));
+    DEGER->setText(QString::fromStdString(value.resistance));
+    // The band names are made when asked; this tells a listening screen reader that they changed.
+    for (controls::Label* band : bands()) {
+        QAccessibleEvent changed(band, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
 
 } // namespace mainwindow

@@ -9,6 +9,9 @@
 
 namespace controls {
 class Label;
+class Line;
+class Shape;
+class Swatch;
 class TextBox;
 } // namespace controls
 
@@ -23,17 +26,49 @@ public:
     // The controls of this panel that take the focus, in keyboard order.
     QList<QWidget*> focusChain() const;
 
-    controls::TextBox* TX1;
-    controls::TextBox* TX2;
-    controls::TextBox* TX3;
-    controls::TextBox* TX4;
+    // The band value texts of bands 1 to 4, hidden; the calculation reads them.
+    controls::TextBox* TX1 = nullptr;
+    controls::TextBox* TX2 = nullptr;
+    controls::TextBox* TX3 = nullptr;
+    controls::TextBox* TX4 = nullptr;
+    // The band pickers "1.BAND", "2.BAND", "ÇARPAN", "TOLERANS", for bands 1 to 4.
     std::array<controls::Frame*, 4> RENKFR1{};
-    controls::Label* RENKOD4;
-    controls::Label* RENKOD3;
-    controls::Label* RENKOD2;
-    controls::Label* RENKOD1;
-    controls::Label* DEGER;
-    controls::Label* TOLDEGER;
+    // Picker k holds PIC(12k) to PIC(12k + 11); LB(i) carries the band value text of PIC(i). There is
+    // no LB(38): its swatch is hidden and gives no text.
+    std::array<controls::Swatch*, 48> PIC{};
+    std::array<controls::Label*, 48> LB{};
+    controls::Label* RENKOD4 = nullptr;
+    controls::Label* RENKOD3 = nullptr;
+    controls::Label* RENKOD2 = nullptr;
+    controls::Label* RENKOD1 = nullptr;
+    controls::Shape* Shape1 = nullptr;
+    controls::Shape* Shape2 = nullptr;
+    controls::Shape* Shape3 = nullptr;
+    controls::Line* Line1 = nullptr;
+    controls::Line* Line2 = nullptr;
+    controls::Label* DEGER = nullptr;
+    controls::Label* TOLDEGER = nullptr;
+    controls::Label* Label1 = nullptr;
+    controls::Label* Label2 = nullptr;
+
+public slots:
+    void RENKOD1_Click();
+    void RENKOD2_Click();
+    void RENKOD3_Click();
+    void RENKOD4_Click();
+    void PIC_Click(int Index);
+
+private:
+    void createTextBoxes();
+    void createPickers();
+    void createSwatches(int picker);
+    void createBands();
+    void createDrawing();
+    void createResults();
+    void connectClicks();
+
+    std::array<controls::Label*, 4> bands() const { return {RENKOD1, RENKOD2, RENKOD3, RENKOD4}; }
+    std::array<controls::TextBox*, 4> bandTexts() const { return {TX1, TX2, TX3, TX4}; }
 };
 
 } // namespace mainwindow
