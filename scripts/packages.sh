@@ -5,7 +5,8 @@
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 qt6-translations-l10n)
 
 # To build and run every test as well.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales
+    desktop-file-utils appstream dpkg-dev file)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root.

@@ -48,7 +48,15 @@ std::string text(QPoint p) {
 }
 
 std::string rgbText(const QColor& c) {
-    return "(" + text(c.red()) + "," + text(c.green()) + "," + text(c.blue()) + ")";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
+    std::string out = "(";
+    out += text(c.red());
+    out += ',';
+    out += text(c.green());
+    out += ',';
+    out += text(c.blue());
+    out += ')';
+    return out;
 }
 
 // Colours compared as text, so a failure shows both of them.

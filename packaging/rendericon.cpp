@@ -1,0 +1,64 @@
+// Build-time tool: renders the program's SVG icon into the square PNGs of the icon theme, with the
+// same SVG renderer the program uses for its pictures.
+//
+//   rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool parseSize(const char* text, int& size) {
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, size);
+    return error == std::errc() && rest == end && size > 0 && size <= 4096;
+}
+
+bool renderPng(QSvgRenderer& renderer, int size, const QString& path) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A build machine may have no display at all.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    if (argc < 4 || argc % 2 != 0) {
+        std::fputs("usage: rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n", stderr);
+        return 2;
+    }
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "rendericon: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    for (int i = 2; i < argc; i += 2) {
+        int size = 0;
+        if (!parseSize(argv[i], size)) {
+            std::fprintf(stderr, "rendericon: bad size %s\n", argv[i]);
+            return 2;
+        }
+        if (!renderPng(renderer, size, QString::fromLocal8Bit(argv[i + 1]))) {
+            std::fprintf(stderr, "rendericon: cannot write %s\n", argv[i + 1]);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+// How the program introduces itself: its name, the desktop file name that ties its windows to the
+// desktop entry and the icon, and the toolkit's standard texts in Turkish.
+
+#include "controls/multilinetext.h"
+#include "controls/textbox.h"
+#include "mainwindow/application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Application, IsNamedDirencRenkKodu) {
+    EXPECT_EQ(mainwindow::applicationName(), "Direnç Renk Kodu");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Direnç Renk Kodu");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Direnç Renk Kodu");
+}
+
+TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.direnc.RenkKodu");
+}
+
+TEST(Application, HasTheButterflyAsItsWindowIcon) {
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+using Texts = std::vector<std::string>;
+
+// The texts of a standard context menu's entries, without their shortcuts and separators.
+Texts menuTexts(std::unique_ptr<QMenu> menu) {
+    Texts texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts.push_back(action->text().section(QLatin1Char('\t'), 0, 0).toStdString());
+    return texts;
+}
+
+struct StandardTextCase {
+    const char* name;
+    std::function<Texts()> texts;
+    Texts expected;
+};
+
+void PrintTo(const StandardTextCase& standardText, std::ostream* out) {
+    *out << standardText.name;
+}
+
+class TurkishStandardTexts : public testing::TestWithParam<StandardTextCase> {
+protected:
+    void SetUp() override {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_tr.qm";
+        if (!QFileInfo::exists(file))
+            GTEST_SKIP() << "the toolkit's Turkish translation is not installed here: " << file.toStdString();
+    }
+};
+
+TEST_P(TurkishStandardTexts, ComeFromTheToolkitsTurkishTranslation) {
+    EXPECT_EQ(GetParam().texts(), GetParam().expected);
+}
+
+const StandardTextCase standardTextCases[] = {
+    {"MessageBoxOkButton",
+     [] {
+         QMessageBox box(QMessageBox::Warning, mainwindow::applicationName(), "RAKAM GiRiNiZ",
+                         QMessageBox::Ok);
+         return Texts{box.button(QMessageBox::Ok)->text().toStdString()};
+     },
+     {"Tamam"}},
+    {"TextBoxContextMenu",
+     [] {
+         controls::TextBox box;
+         return menuTexts(std::unique_ptr<QMenu>(box.createStandardContextMenu()));
+     },
+     {"&Geri al", "&Yinele", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"}},
+    {"MultiLineTextContextMenu",
+     [] {
+         controls::MultiLineText text;
+         return menuTexts(std::unique_ptr<QMenu>(text.createStandardContextMenu()));
+     },
+     {"&Kopyala", "Tümünü Seç"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Application, TurkishStandardTexts, testing::ValuesIn(standardTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
