@@ -1,20 +1,92 @@
 #include "mainwindow/helppanel.h"
 
 #include "controls/fonts.h"
+#include "controls/label.h"
 #include "controls/multilinetext.h"
+#include "controls/stretchimage.h"
+#include "controls/twips.h"
+
+#include <iterator>
 
 namespace mainwindow {
+namespace {
+
+using controls::placeTwips;
+
+constexpr controls::OLE_COLOR Red = 0x000000FF;
+constexpr controls::OLE_COLOR Yellow = 0x0000FFFF;
+
+// The help text is joined from these, with nothing put between them: piece 2 ends without a blank
+// and piece 7 starts with one, so the text reads "BANDINRENGİ" and "KUTUSUNA  DİRENCİN".
+constexpr const char* HelpPieces[] = {
+    " 4 BANDLI BİR DİRENÇTE 3'NCÜ BANDIN, ",
+    "5 BANDLI BİR DİRENÇTE 4'NCÜ BANDIN",
+    "RENGİ, ÇARPAN KATSAYISINI VERİR.SON BANDIN ",
+    "RENGİ DİRENÇTE OLABİLECEK TOLERANS YÜZDESİNİ VERİR. ",
+    "RENGİNİ BELİRLEYECEĞİNİZ BANDIN ÜZERİNİ TIKLAYINIZ VE RENK SEÇİNİZ ",
+    "EĞER DİRENCİN RENGİNİ BULMAK İSTİYORSANIZ, TEXT KUTUSUNA ",
+    " DİRENCİN DEĞERİNİ OHM OLARAK YAZINIZ .",
+    "HEPSİ BU KADAR.BAŞARILAR DİLERİM...",
+};
+
+// No control of this panel overlaps another; each still goes under the ones made before it, so that
+// the order of the layout rows is the stacking order, as in the other panels.
+template <class W> W* addBelow(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    widget->lower();
+    return widget;
+}
+
+controls::Label* captionLabel(const char* caption, QWidget* parent, const QString& name) {
+    return addBelow(new controls::Label(QString::fromUtf8(caption), parent), name);
+}
+
+// The picture is named after the caption above it, so that a screen reader tells the two apart.
+controls::StretchImage* picture(const char* svgPath, const controls::Label* caption, QWidget* parent,
+                                const QString& name) {
+    auto* image = addBelow(new controls::StretchImage(parent), name);
+    image->setPicture(QString::fromUtf8(svgPath));
+    image->setAccessibleName(caption->text());
+    return image;
+}
+
+} // namespace
 
 HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM"), parent) {
     setObjectName(QStringLiteral("HELPFR"));
-    setCaptionColour(0x000000FF);
+    setCaptionColour(Red);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true));
-    HELPTX = new controls::MultiLineText(this);
-    HELPTX->setObjectName(QStringLiteral("HELPTX"));
+
+    // The text box keeps the window's font (Liberation Sans holds Ç, Ğ, İ, Ş and Ü); it stays empty
+    // until the main window's load procedure fills it.
+    HELPTX = addBelow(new controls::MultiLineText(this), QStringLiteral("HELPTX"));
+    HELPTX->setBackColour(controls::WindowFrame);
+    HELPTX->setForeColour(Yellow);
+    Label3 = captionLabel("4 BANTLI", this, QStringLiteral("Label3"));
+    Image1[0] = picture(":/assets/resistor4.svg", Label3, this, QStringLiteral("Image1(0)"));
+    Label6 = captionLabel("5 BANTLI", this, QStringLiteral("Label6"));
+    Image1[1] = picture(":/assets/resistor5.svg", Label6, this, QStringLiteral("Image1(1)"));
+
+    placeTwips(HELPTX, 150, 210, 3015, 2115);
+    placeTwips(Label3, 3330, 270, 705, 195);
+    placeTwips(Image1[0], 3300, 600, 1605, 495);
+    placeTwips(Label6, 3300, 1140, 705, 195);
+    placeTwips(Image1[1], 3300, 1470, 1605, 495);
+    // The captions keep their corners from the layout and fit their width and height to the text.
+    Label3->setAutoSize(true);
+    Label6->setAutoSize(true);
 }
 
-QList<QWidget*> HelpPanel::focusChain() const { return {HELPTX}; }
+QList<QWidget*> HelpPanel::focusChain() const {
+    return {HELPTX};
+}
 
-void HelpPanel::fillHelpText() {}
+// Step 1 sets the first piece; every later step reads the box's text back, joins the next piece to
+// its end and writes the whole back.
+void HelpPanel::fillHelpText() {
+    HELPTX->setPlainText(QString::fromUtf8(HelpPieces[0]));
+    for (std::size_t i = 1; i < std::size(HelpPieces); ++i)
+        HELPTX->setPlainText(HELPTX->toPlainText() + QString::fromUtf8(HelpPieces[i]));
+}
 
 } // namespace mainwindow

@@ -5,9 +5,13 @@
 
 #include <QList>
 
+#include <array>
+
 namespace controls {
+class Label;
 class MultiLineText;
-}
+class StretchImage;
+} // namespace controls
 
 namespace mainwindow {
 
@@ -24,6 +28,9 @@ public:
     void fillHelpText();
 
     controls::MultiLineText* HELPTX;
+    controls::Label* Label3;
+    controls::Label* Label6;
+    std::array<controls::StretchImage*, 2> Image1;
 };
 
 } // namespace mainwindow
