@@ -1,9 +1,11 @@
 #include "codetable/form2.h"
 
+#include "codetable/chart.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/twips.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -12,38 +14,62 @@ namespace {
 
 QPointer<Form2> openWindow;
 
+constexpr int ClientWidth = 6990;
+constexpr int ClientHeight = 6465;
+
+void centreOnScreen(QWidget* window) {
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() -
+                     QPoint(window->width() / 2, window->height() / 2));
+}
+
 } // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("RENK KOD TABLOSU."));
+    // A fixed single border: close box and window menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twips(6990), controls::twips(6465));
+    setFixedSize(controls::twips(ClientWidth), controls::twips(ClientHeight));
     setFont(controls::windowDefaultFont());
 
-    OLE1 = new QWidget(this);
-    OLE1->setObjectName(QStringLiteral("OLE1"));
-    controls::placeTwips(OLE1, 0, 270, 6975, 6165);
+    // Listed topmost first; they do not overlap, so the order of creation only follows the list.
     Label1 = new controls::Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBackColour(0x00FF0000);
+    Label1->setForeColour(0x8000000E);
+    controls::placeTwips(Label1, 1200, 30, 4485, 195);
+    Label1->setAutoSize(true);
+    Label1->setText(QStringLiteral("Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri"));
+
+    OLE1 = new ChartArea(this);
+    OLE1->setObjectName(QStringLiteral("OLE1"));
+    controls::placeTwips(OLE1, 0, 270, 6975, 6165);
+    connect(OLE1, &ChartArea::clicked, this, &Form2::OLE1_Click);
 }
 
-void Form2::OLE1_Click() { close(); }
+// Unloads the window: with WA_DeleteOnClose, closing destroys it with its controls.
+void Form2::OLE1_Click() {
+    close();
+}
+
+// The window is destroyed only when control returns to the event loop; from the moment it closes,
+// "TABLO" builds a new one instead of showing this one again.
+void Form2::closeEvent(QCloseEvent* e) {
+    if (openWindow == this)
+        openWindow = nullptr;
+    QWidget::closeEvent(e);
+}
 
 void openCodeTable() {
-    if (openWindow) {
-        openWindow->show();
-        openWindow->raise();
-        openWindow->activateWindow();
-        return;
+    if (!openWindow) {
+        openWindow = new Form2;
+        centreOnScreen(openWindow);
     }
-    openWindow = new Form2;
-    if (QScreen* screen = openWindow->screen())
-        openWindow->move(screen->availableGeometry().center() -
-                         QPoint(openWindow->width() / 2, openWindow->height() / 2));
     openWindow->show();
+    openWindow->raise();
     openWindow->activateWindow();
 }
 
@@ -52,6 +78,8 @@ void closeCodeTable() {
         openWindow->close();
 }
 
-Form2* codeTableWindow() { return openWindow; }
+Form2* codeTableWindow() {
+    return openWindow;
+}
 
 } // namespace codetable

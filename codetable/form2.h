@@ -9,6 +9,8 @@ class Label;
 
 namespace codetable {
 
+class ChartArea;
+
 class Form2 : public QWidget {
     Q_OBJECT
 
@@ -16,10 +18,13 @@ public:
     explicit Form2(QWidget* parent = nullptr);
 
     controls::Label* Label1;
-    QWidget* OLE1;
+    ChartArea* OLE1;
 
 public slots:
     void OLE1_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 // Shows the code table window, modeless and without an owner: built afresh and centred on the

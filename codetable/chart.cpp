@@ -1,0 +1,344 @@
+#include "codetable/chart.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <span>
+
+namespace codetable {
+namespace {
+
+// Everything below is in picture units: x from the chart's left edge, y from its top edge.
+
+constexpr QRgb Teal = qRgb(0, 128, 128);
+constexpr QRgb Aqua = qRgb(51, 204, 204);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Light = qRgb(204, 255, 204); // pale green, names on dark fills
+constexpr QRgb Dark = qRgb(72, 72, 72);     // names on light fills, grid lines, arrows
+
+// Font sizes: 10 pt and 12 pt at 300 units to the inch.
+constexpr int SmallText = 42;
+constexpr int LargeText = 50;
+// Texts start this far inside a flush-left or flush-right cell.
+constexpr double TextMargin = 10;
+constexpr double RuleWidth = 4;
+
+struct Column {
+    double left;
+    double right;
+    const char* header;
+    Qt::Alignment entryAlignment; // of the colour rows' texts in this column
+    int entrySize;
+};
+
+// Column 1 holds the colour's name; the others its digits, multiplier and tolerance.
+// clang-format off
+const Column Columns[] = {
+    {0, 325, "RENK", Qt::AlignLeft, SmallText},
+    {325, 535, "1.BAND", Qt::AlignHCenter, LargeText},
+    {535, 745, "2.BAND", Qt::AlignHCenter, LargeText},
+    {745, 955, "3.BAND", Qt::AlignHCenter, LargeText},
+    {955, 1218, "ÇARPAN", Qt::AlignRight, SmallText},
+    {1218, 1498, "TOLERANS", Qt::AlignRight, SmallText},
+};
+// clang-format on
+constexpr std::size_t ColumnCount = std::size(Columns);
+
+struct Band {
+    double top;
+    double bottom;
+};
+
+constexpr Band HeaderRow{364, 420};
+constexpr Band EmptyRow{420, 468};
+// The header's texts stand on its bottom rule.
+constexpr double HeaderTextBottom = 416;
+
+struct ColourRow {
+    Band band;
+    QRgb fill; // of column 1; the other columns are aqua
+    QRgb ink;  // of the name
+    // Column by column, name first; an empty text leaves only the fill.
+    const char* texts[ColumnCount];
+};
+
+const ColourRow ColourRows[] = {
+    {{468, 532}, qRgb(0, 0, 0), Light, {"SİYAH", "0", "0", "0", "1", ""}},
+    {{532, 596}, qRgb(153, 51, 0), Light, {"KAHVERENGİ", "1", "1", "1", "10", "+/- %1'"}},
+    {{596, 660}, qRgb(255, 0, 0), Dark, {"KIRMIZI", "2", "2", "2", "100", "+/- %2'"}},
+    {{660, 724}, qRgb(255, 102, 0), Dark, {"TURUNCU", "3", "3", "3", "1K", ""}},
+    {{724, 788}, qRgb(255, 255, 0), Dark, {"SARI", "4", "4", "4", "10K", ""}},
+    {{788, 852}, qRgb(0, 128, 0), Dark, {"YEŞİL", "5", "5", "5", "100K", "+/- %0.5'"}},
+    {{852, 916}, qRgb(0, 0, 255), Light, {"MAVİ", "6", "6", "6", "1M", "+/- %0.25'"}},
+    {{916, 980}, qRgb(128, 0, 128), Light, {"MOR", "7", "7", "7", "10M", "+/- %0.1'"}},
+    {{980, 1044}, qRgb(150, 150, 150), Dark, {"GRİ", "8", "8", "8", "", "+/- %0.05'"}},
+    {{1044, 1108}, qRgb(255, 255, 255), Dark, {"BEYAZ", "9", "9", "9", "", ""}},
+    {{1108, 1160}, qRgb(255, 255, 153), Dark, {"ALTIN", "", "", "", "0.1", "+/- %5'"}},
+    {{1160, 1212}, qRgb(128, 128, 128), Dark, {"GÜMÜŞ", "", "", "", "0.01", "+/- %10'"}},
+};
+
+// The grid's rules, each 4 units wide, drawn from the given coordinate right- or downwards. The header
+// is boxed across the full width; in the colour rows only columns 2 to 6 are ruled, so that the name
+// fills of column 1 abut.
+struct Rules {
+    Qt::Orientation direction;
+    std::span<const int> at;
+    double from;
+    double to;
+};
+
+constexpr int HeaderAcross[] = {364, 416};
+constexpr int HeaderDown[] = {0, 325, 535, 745, 955, 1218, 1494};
+constexpr int RowsAcross[] = {468, 532, 596, 660, 724, 788, 852, 916, 980, 1044, 1108, 1160, 1212};
+constexpr int RowsDown[] = {325, 535, 745, 955, 1218, 1494};
+
+const Rules GridRules[] = {
+    {Qt::Horizontal, HeaderAcross, 0, 1498},
+    {Qt::Vertical, HeaderDown, 364, 420},
+    {Qt::Horizontal, RowsAcross, 325, 1498},
+    {Qt::Vertical, RowsDown, 468, 1216},
+};
+
+struct Picture {
+    const char* resource;
+    QRectF place;
+};
+
+// The four-band resistor above the grid and the five-band one below it, each stretched to its place.
+const Picture Pictures[] = {
+    {":/assets/resistor4.svg", {325, 92, 1166, 214}},
+    {":/assets/resistor5.svg", {325, 1295, 1172, 223}},
+};
+
+struct Arrow {
+    QPointF from; // on a band of a resistor picture
+    QPointF tip;  // at the grid column the band is read in
+};
+
+const Arrow Arrows[] = {
+    {{647, 278}, {460, 344}},   {{739, 242}, {686, 358}},    {{817, 239}, {1058, 346}},
+    {{1178, 260}, {1364, 350}}, {{647, 1325}, {438, 1240}},  {{745, 1359}, {666, 1244}},
+    {{814, 1359}, {822, 1234}}, {{896, 1359}, {1060, 1236}}, {{1205, 1322}, {1310, 1244}},
+};
+
+constexpr double ArrowLineWidth = 3;
+constexpr double ArrowHeadLength = 33;
+constexpr double ArrowHeadWidth = 33;
+
+// A title's letters span left to right; their tops follow the cap line and their bottoms the base
+// line, each given at the two ends and in the middle and bent between them on a parabola.
+struct Title {
+    const char* text;
+    double left;
+    double right;
+    double capEnds;
+    double capMiddle;
+    double baseEnds;
+    double baseMiddle;
+    QRgb fill;
+};
+
+const Title Titles[] = {
+    {"KARBON FİLM", 693, 1126, 44.5, 35, 79.5, 79.5, White},  // arched
+    {"4- BAND KOD", 732, 1093, 107, 107, 138, 138, Red},      // straight
+    {"5- BAND KOD", 729, 1116, 1460, 1460, 1500, 1500, Red},  // straight
+    {"METAL FİLM", 722, 1129, 1550, 1550, 1604, 1594, White}, // bowed
+};
+
+// The black edge of a title: 3 units showing outside its letters.
+constexpr double TitleOutline = 3;
+
+QFont chartFont(int pixelSize, bool italic = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    font.setItalic(italic);
+    // The chart is scaled as a whole; unhinted outlines keep the letters' proportions at any scale.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void drawText(QPainter& p, const QRectF& box, Qt::Alignment alignment, const char* text) {
+    p.drawText(box, int(alignment | Qt::AlignBottom) | Qt::TextSingleLine, QString::fromUtf8(text));
+}
+
+// The box a text of a colour row stands in: the cell within its rules, less the margin on the side
+// it is flush with.
+QRectF entryBox(const Column& column, const Band& band) {
+    return QRectF(QPointF(column.left + TextMargin, band.top + RuleWidth),
+                  QPointF(column.right - TextMargin, band.bottom));
+}
+
+void drawFills(QPainter& p) {
+    p.fillRect(QRectF(0, HeaderRow.top, ChartWidth, HeaderRow.bottom - HeaderRow.top), QColor(Teal));
+    p.fillRect(QRectF(0, EmptyRow.top, ChartWidth, EmptyRow.bottom - EmptyRow.top), QColor(White));
+    const double nameRight = Columns[0].right;
+    for (const ColourRow& row : ColourRows) {
+        const double height = row.band.bottom - row.band.top;
+        p.fillRect(QRectF(0, row.band.top, nameRight, height), QColor(row.fill));
+        p.fillRect(QRectF(nameRight, row.band.top, ChartWidth - nameRight, height), QColor(Aqua));
+    }
+}
+
+void drawHeaderTexts(QPainter& p) {
+    p.setFont(chartFont(SmallText, true));
+    p.setPen(QColor(Black));
+    for (const Column& column : Columns) {
+        const QRectF box(QPointF(column.left + TextMargin, HeaderRow.top + RuleWidth),
+                         QPointF(column.right, HeaderTextBottom));
+        drawText(p, box, Qt::AlignLeft, column.header);
+    }
+}
+
+void drawRowTexts(QPainter& p) {
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+        p.setFont(chartFont(Columns[c].entrySize));
+        for (const ColourRow& row : ColourRows) {
+            p.setPen(QColor(c == 0 ? row.ink : Black));
+            drawText(p, entryBox(Columns[c], row.band), Columns[c].entryAlignment, row.texts[c]);
+        }
+    }
+}
+
+void drawRules(QPainter& p) {
+    for (const Rules& rules : GridRules)
+        for (int at : rules.at) {
+            const QRectF rule = rules.direction == Qt::Horizontal
+                                    ? QRectF(rules.from, at, rules.to - rules.from, RuleWidth)
+                                    : QRectF(at, rules.from, RuleWidth, rules.to - rules.from);
+            p.fillRect(rule, QColor(Dark));
+        }
+}
+
+// A filled head of ArrowHeadLength by ArrowHeadWidth with its tip on the arrow's end, and the line
+// from the start to the head's base, so that no square line end shows past the pointed tip.
+void drawArrow(QPainter& p, const Arrow& arrow) {
+    const QLineF shaft(arrow.from, arrow.tip);
+    const QPointF along = (arrow.tip - arrow.from) / shaft.length();
+    const QPointF across(-along.y(), along.x());
+    const QPointF base = arrow.tip - along * ArrowHeadLength;
+    p.setPen(QPen(QColor(Dark), ArrowLineWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(arrow.from, base);
+    const QPointF head[] = {arrow.tip, base + across * (ArrowHeadWidth / 2),
+                            base - across * (ArrowHeadWidth / 2)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(Dark));
+    p.drawPolygon(head, 3);
+}
+
+double parabola(double ends, double middle, double u) {
+    return ends + (middle - ends) * (1 - u * u);
+}
+
+// The title's letters as an outline fitted to its box: across, the letters' ink spans left to right;
+// down, every point keeps its height over the base line as a share of the cap height, measured
+// between the bent base and cap lines at its own x.
+QPainterPath titlePath(const Title& title) {
+    const QFont font = chartFont(100);
+    QPainterPath path;
+    path.addText(0, 0, font, QString::fromUtf8(title.text)); // base line at y 0
+    QPainterPath capLetter;
+    capLetter.addText(0, 0, font, QStringLiteral("H"));
+    const double capHeight = -capLetter.boundingRect().top();
+    const QRectF ink = path.boundingRect();
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const double share = (e.x - ink.left()) / ink.width();
+        const double u = 2 * share - 1;
+        const double base = parabola(title.baseEnds, title.baseMiddle, u);
+        const double cap = parabola(title.capEnds, title.capMiddle, u);
+        path.setElementPositionAt(i, title.left + share * (title.right - title.left),
+                                  base + e.y / capHeight * (base - cap));
+    }
+    return path;
+}
+
+} // namespace
+
+ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("RENK KOD TABLOSU"));
+}
+
+ChartArea::~ChartArea() = default;
+
+void ChartArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.save();
+    p.scale(width() / ChartWidth, height() / ChartHeight);
+    drawGrid(p);
+    drawPictures(p);
+    drawArrows(p);
+    drawTitles(p);
+    p.restore();
+}
+
+// Fills and rules are drawn aliased, so that the cells abut without seams and a rule is solid at the
+// window's size, where it is about one pixel wide.
+void ChartArea::drawGrid(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    drawFills(p);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    drawHeaderTexts(p);
+    drawRowTexts(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    drawRules(p);
+    p.restore();
+}
+
+void ChartArea::drawPictures(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (!pictures_[i]) {
+            pictures_[i] = std::make_unique<QSvgRenderer>(QString::fromUtf8(Pictures[i].resource));
+            pictures_[i]->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        }
+        pictures_[i]->render(&p, Pictures[i].place);
+    }
+    p.restore();
+}
+
+void ChartArea::drawArrows(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const Arrow& arrow : Arrows)
+        drawArrow(p, arrow);
+    p.restore();
+}
+
+// The heavy lettering: the black edge is stroked first at twice the outline's width, then the letters
+// are filled over its inner half, so the outline shows wholly outside the letters and they keep their
+// full weight.
+void ChartArea::drawTitles(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const Title& title : Titles) {
+        const QPainterPath path = titlePath(title);
+        p.strokePath(path, QPen(QColor(Black), 2 * TitleOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(path, QColor(title.fill));
+    }
+    p.restore();
+}
+
+void ChartArea::mousePressEvent(QMouseEvent* e) {
+    click_.press(e);
+}
+
+// A closed window may still see the rest of a double click; only a chart in view answers a click.
+void ChartArea::mouseReleaseEvent(QMouseEvent* e) {
+    if (click_.release(e, this) && isVisible())
+        emit clicked();
+}
+
+} // namespace codetable
