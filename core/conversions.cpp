@@ -88,8 +88,9 @@ double TextToNumber(std::string_view text) {
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Saturate the way arithmetic would: to zero below the smallest double, to infinity above.
-        value = belowOne(number) ? 0.0 : std::numeric_limits<double>::infinity();
+        // Saturate: to zero below the smallest double, to the largest double above it. Never to
+        // infinity: the text of the largest double, rounded up to 15 digits, must read back.
+        value = belowOne(number) ? 0.0 : std::numeric_limits<double>::max();
         return number.front() == '-' ? -value : value;
     }
     return result.ec == std::errc{} ? value : 0.0;

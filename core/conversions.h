@@ -10,7 +10,8 @@ namespace core {
 
 // The number at the start of `text`: an optional minus sign, digits, optionally a full stop and more
 // digits, optionally an exponent as NumberToText writes it. Reading stops at the first character that
-// cannot continue the number; no leading number gives 0.
+// cannot continue the number; no leading number gives 0. A number beyond the range of a double reads
+// as the largest double of its sign, one below the smallest as 0.
 double TextToNumber(std::string_view text);
 
 // Decimal text with at most 15 significant digits, no trailing zeros, no grouping; whole numbers of

@@ -4,9 +4,12 @@
 # To build and run the program.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 qt6-translations-l10n)
 
-# To build and run every test as well.
+# To build and run every test as well. clang and libclang-rt-14-dev bring libFuzzer and clang's
+# sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
+# their reports.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-14-dev llvm)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root.

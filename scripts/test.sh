@@ -9,3 +9,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 bash scripts/check-install.sh build
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh

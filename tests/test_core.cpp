@@ -221,15 +221,15 @@ INSTANTIATE_TEST_SUITE_P(Core, TextToNumberTable,
                              {"4e+", 4},
                              {"inf", 0},
                              {"nan", 0},
-                             {"1e999", std::numeric_limits<double>::infinity()},
-                             {"-1e999", -std::numeric_limits<double>::infinity()},
+                             {"1e999", std::numeric_limits<double>::max()},
+                             {"-1e999", -std::numeric_limits<double>::max()},
                              {"1e-999", 0},
-                             {"0.0001e400", std::numeric_limits<double>::infinity()},
+                             {"0.0001e400", std::numeric_limits<double>::max()},
                          }),
                          rowName<ReadRow>);
 
 TEST(TextToNumber, ReadsAHundredDigitsAndTheTinyWithoutFailing) {
-    EXPECT_EQ(TextToNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToNumber(std::string(400, '9')), std::numeric_limits<double>::max());
     EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1"), 0.0);
     EXPECT_EQ(TextToNumber("1" + std::string(300, '0')), 1e300);
 }
