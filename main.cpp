@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     mainwindow::setUpApplication(application);
     mainwindow::Form1 form;
+    mainwindow::exitAfterFirstPaintIfAsked(form);
     form.showCentred();
     return application.exec();
 }

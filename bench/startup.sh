@@ -10,14 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-build=build-bench
-
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >"$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log" >&2; exit 1; }
-rm -f "$build.configure.log"
-cmake --build "$build" -j"$(nproc)" --target direnc startup_floor >/dev/null
-
-export DIRENC_EXIT_AFTER_FIRST_PAINT=1
+build="build-bench"
 work=$(mktemp -d)
 xvfb_pid=
 finish() {
@@ -25,6 +18,13 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >"$work/configure.log" 2>&1 ||
+    { cat "$work/configure.log" >&2; exit 1; }
+cmake --build "$build" -j"$(nproc)" --target direnc startup_floor >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; exit 1; }
+
+export DIRENC_EXIT_AFTER_FIRST_PAINT=1
 if command -v Xvfb >/dev/null; then
     # Xvfb picks a free display itself and writes its number once it is ready.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -34,7 +34,8 @@ if command -v Xvfb >/dev/null; then
         sleep 0.05
     done
     [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY QT_QPA_PLATFORM=xcb
     display="Xvfb $DISPLAY, 1280x1024x24, 96 dpi, no window manager"
 else
     export QT_QPA_PLATFORM=offscreen

@@ -18,6 +18,7 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
 
 void PictureButton::setBackColour(OLE_COLOR c) {
     back_ = c;
+    bevelValid_ = false;
     update();
 }
 
@@ -52,11 +53,21 @@ QPoint PictureButton::pressedShift() const {
                   std::max(1, style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this)));
 }
 
+const QPalette& PictureButton::bevelPalette() const {
+    if (!bevelValid_ || bevelSource_ != palette().cacheKey()) {
+        bevelPalette_ = palette();
+        bevelPalette_.setColor(QPalette::Button, resolveColour(back_, palette()));
+        bevelSource_ = palette().cacheKey();
+        bevelValid_ = true;
+    }
+    return bevelPalette_;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    opt.palette.setColor(QPalette::Button, resolveColour(back_, palette()));
+    opt.palette = bevelPalette();
     opt.text.clear();
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, opt);

@@ -35,8 +35,15 @@ protected:
 
 private:
     QPoint pressedShift() const;
+    const QPalette& bevelPalette() const;
 
     OLE_COLOR back_ = ButtonFace;
+    // The widget's palette with the back colour as its button colour, made again only when either
+    // changes: the style caches the bevels it draws under the palette's cache key, and a palette made
+    // afresh on every paint would fill the application's pixmap cache with bevels never drawn again.
+    mutable QPalette bevelPalette_;
+    mutable qint64 bevelSource_ = 0; // cache key of the widget palette bevelPalette_ was made from
+    mutable bool bevelValid_ = false;
     QSvgRenderer renderer_;
     QSize pictureSize_;
 };

@@ -1,9 +1,15 @@
 #include "mainwindow/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 // The application id comes from the build (packaging/CMakeLists.txt), which names the desktop entry,
 // the metainfo file and the icons after it.
@@ -26,6 +32,39 @@ void loadTurkishStandardTexts(QApplication& application) {
         delete translator;
 }
 
+// The butterfly in its two forms, 16 and 32 pixels square, drawn once from the SVG. An icon made
+// straight from the SVG has no sizes of its own, so the platform plugin draws it again at 16, 32, 64
+// and 128 pixels each time it is given to a window: an eighth of the start-up's work.
+QIcon butterflyIcon() {
+    QSvgRenderer picture(QStringLiteral(":/assets/butterfly.svg"));
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap form(size, size);
+        form.fill(Qt::transparent);
+        QPainter painter(&form);
+        picture.render(&painter);
+        painter.end();
+        icon.addPixmap(form);
+    }
+    return icon;
+}
+
+// Waits for the window's first paint; the exit is queued so that the paint, with every child of the
+// window, is finished and on the screen first.
+class ExitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QString applicationName() {
@@ -36,8 +75,13 @@ void setUpApplication(QApplication& application) {
     application.setApplicationName(applicationName());
     application.setApplicationDisplayName(applicationName());
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
-    application.setWindowIcon(QIcon(QStringLiteral(":/assets/butterfly.svg")));
+    application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);
+}
+
+void exitAfterFirstPaintIfAsked(QWidget& window) {
+    if (qEnvironmentVariable("DIRENC_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
+        window.installEventFilter(new ExitAfterFirstPaint(&window));
 }
 
 } // namespace mainwindow

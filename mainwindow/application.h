@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace mainwindow {
 
@@ -13,5 +14,9 @@ QString applicationName();
 // Names the application, gives it its icon, and loads the toolkit's Turkish standard texts. Called
 // once, right after the QApplication is made (by the program and by the widget tests).
 void setUpApplication(QApplication& application);
+
+// For the start-up benchmark: with DIRENC_EXIT_AFTER_FIRST_PAINT=1 in the environment, the program
+// ends quietly with status 0 once `window` has been painted for the first time. Otherwise nothing.
+void exitAfterFirstPaintIfAsked(QWidget& window);
 
 } // namespace mainwindow

@@ -61,7 +61,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(controls::twips(ClientWidth), controls::twips(ClientHeight));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/butterfly.svg")));
+    // No icon of its own: the window shows the application's (setUpApplication).
     setFont(controls::windowDefaultFont());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
