@@ -1,4 +1,5 @@
 #include "mainwindow/colourpanel.h"
+#include "mainwindow/panelparts.h"
 
 #include "controls/commandbutton.h"
 #include "controls/fonts.h"
@@ -30,18 +31,6 @@ constexpr controls::OLE_COLOR Red = 0x000000FF;
 constexpr controls::OLE_COLOR Teal = 0x00808000;
 constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
 
-QFont boldFont() {
-    return controls::screenFont(controls::Face::Sans, 8.25, true);
-}
-
-// Each new control goes under the ones made before it, so that creating the controls in the order of
-// the layout rows, topmost first, gives them their stacking.
-template <class W> W* addBelow(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    widget->lower();
-    return widget;
-}
-
 // A band label is a bare patch of colour; a screen reader hears which band it is and the colour it
 // shows now. The name is made when asked, so it is right after any colour change, whoever made it.
 class BandLabelAccessible : public QAccessibleWidget {
@@ -57,7 +46,7 @@ public:
             core::BandColourName(static_cast<controls::Label*>(widget())->backColour());
         if (colour.empty())
             return band;
-        return band + QStringLiteral(": ") + QString::fromUtf8(colour.data(), qsizetype(colour.size()));
+        return band + QStringLiteral(": ") + fromUtf8(colour);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "mainwindow/helppanel.h"
+#include "mainwindow/panelparts.h"
 
 #include "controls/fonts.h"
 #include "controls/label.h"
@@ -29,14 +30,8 @@ constexpr const char* HelpPieces[] = {
     "HEPSİ BU KADAR.BAŞARILAR DİLERİM...",
 };
 
-// No control of this panel overlaps another; each still goes under the ones made before it, so that
-// the order of the layout rows is the stacking order, as in the other panels.
-template <class W> W* addBelow(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    widget->lower();
-    return widget;
-}
-
+// No control of this panel overlaps another; each still goes under the ones made before it (addBelow),
+// so that the order of the layout rows is the stacking order, as in the other panels.
 controls::Label* captionLabel(const char* caption, QWidget* parent, const QString& name) {
     return addBelow(new controls::Label(QString::fromUtf8(caption), parent), name);
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/valuepanel.h"
+#include "mainwindow/panelparts.h"
 
 #include "controls/fonts.h"
 #include "controls/label.h"
@@ -40,22 +41,6 @@ constexpr ColumnPlace ColumnPlaces[core::ColumnCount] = {
 };
 // The hidden white swatch of "TOLERANS" stands a little right of its column.
 constexpr int HiddenToleranceWhiteLeft = 3330;
-
-QFont boldFont() {
-    return controls::screenFont(controls::Face::Sans, 8.25, true);
-}
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Each new control goes under the ones made before it, so that creating the controls in the order of
-// the layout rows, topmost first, gives them their stacking.
-template <class W> W* addBelow(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    widget->lower();
-    return widget;
-}
 
 // A band target is a bare patch of colour; a screen reader hears which band it is and the colour it
 // shows. The name is made when asked, so it is right after any colour change, whoever made it. A
