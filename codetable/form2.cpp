@@ -4,10 +4,10 @@
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/twips.h"
+#include "controls/window.h"
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QScreen>
 
 namespace codetable {
 namespace {
@@ -17,22 +17,13 @@ QPointer<Form2> openWindow;
 constexpr int ClientWidth = 6990;
 constexpr int ClientHeight = 6465;
 
-void centreOnScreen(QWidget* window) {
-    if (QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() -
-                     QPoint(window->width() / 2, window->height() / 2));
-}
-
 } // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("RENK KOD TABLOSU."));
-    // A fixed single border: close box and window menu, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twips(ClientWidth), controls::twips(ClientHeight));
+    controls::setFixedSingleBorder(this, ClientWidth, ClientHeight);
     setFont(controls::windowDefaultFont());
 
     // Listed topmost first; they do not overlap, so the order of creation only follows the list.
@@ -66,7 +57,7 @@ void Form2::closeEvent(QCloseEvent* e) {
 void openCodeTable() {
     if (!openWindow) {
         openWindow = new Form2;
-        centreOnScreen(openWindow);
+        controls::centreOnScreen(openWindow);
     }
     openWindow->show();
     openWindow->raise();

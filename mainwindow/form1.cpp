@@ -6,6 +6,7 @@
 #include "controls/textbox.h"
 #include "controls/picturebutton.h"
 #include "controls/twips.h"
+#include "controls/window.h"
 #include "core/colours.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/helppanel.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
 
 namespace mainwindow {
 namespace {
@@ -57,10 +57,7 @@ constexpr int ClientHeight = 3360;
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("DiRENCiN DEGERiNi VE RENGiNi BUL."));
-    // A fixed single border: close box and window menu, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twips(ClientWidth), controls::twips(ClientHeight));
+    controls::setFixedSingleBorder(this, ClientWidth, ClientHeight);
     // No icon of its own: the window shows the application's (setUpApplication).
     setFont(controls::windowDefaultFont());
     setAutoFillBackground(true);
@@ -120,10 +117,7 @@ void Form1::setFocusOrder() {
 }
 
 void Form1::showCentred() {
-    if (QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
-    }
+    controls::centreOnScreen(this);
     show();
     TABLOCB->setFocus(Qt::OtherFocusReason);
 }

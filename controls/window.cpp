@@ -1,0 +1,21 @@
+#include "controls/window.h"
+
+#include "controls/twips.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace controls {
+
+void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));
+}
+
+void centreOnScreen(QWidget* window) {
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace controls

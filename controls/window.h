@@ -1,0 +1,15 @@
+#pragma once
+// Top-level windows with a fixed single border, placed in the centre of the screen.
+
+class QWidget;
+
+namespace controls {
+
+// A window the user cannot resize, with a close box and a window menu but no minimise or maximise
+// box, whose client area is the given size in twips.
+void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips);
+
+// Places the window's client area in the middle of its screen's available area.
+void centreOnScreen(QWidget* window);
+
+} // namespace controls
