@@ -1,6 +1,6 @@
 #pragma once
-// The screen fonts the windows are drawn in. Liberation Sans and Liberation Serif stand in for the
-// classic sans-serif and serif screen faces: same metrics, and they hold the Turkish letters.
+// The screen fonts the windows are drawn in: Liberation Sans and Liberation Serif, at the small sizes
+// of the layout tables. Both hold the Turkish letters (Ç, Ğ, İ, Ş, Ü, ı).
 
 #include <QFont>
 
