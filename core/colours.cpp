@@ -122,4 +122,12 @@ std::string_view BandColourName(OLE_COLOR colour) {
     return {};
 }
 
+std::string BandSpokenName(std::string_view band, OLE_COLOR colour) {
+    const std::string_view name = BandColourName(colour);
+    std::string spoken(band);
+    if (!name.empty())
+        spoken.append(": ").append(name);
+    return spoken;
+}
+
 } // namespace core

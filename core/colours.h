@@ -55,4 +55,8 @@ std::string_view PaletteColourName(int index);
 // other colour (the reset grey, the start colours of the bands).
 std::string_view BandColourName(OLE_COLOR colour);
 
+// What a screen reader calls a band: its caption and the name of its colour ("1.BAND: SARI"), or the
+// caption alone for a colour without a name.
+std::string BandSpokenName(std::string_view band, OLE_COLOR colour);
+
 } // namespace core

@@ -41,12 +41,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const QString band = QString::fromUtf8(BandNames[index_]);
-        const std::string_view colour =
-            core::BandColourName(static_cast<controls::Label*>(widget())->backColour());
-        if (colour.empty())
-            return band;
-        return band + QStringLiteral(": ") + fromUtf8(colour);
+        const controls::OLE_COLOR colour = static_cast<controls::Label*>(widget())->backColour();
+        return fromUtf8(core::BandSpokenName(BandNames[index_], colour));
     }
 
 private:
@@ -65,18 +61,10 @@ QAccessibleInterface* bandLabelFactory(const QString& className, QObject* object
     return new BandLabelAccessible(*band, int(band - panel->LBD.begin()));
 }
 
-void installBandLabelFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(bandLabelFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : controls::Frame(QStringLiteral("RENGiNi BUL"), parent) {
-    installBandLabelFactory();
+    installAccessibleFactoryOnce<bandLabelFactory>();
     setObjectName(QStringLiteral("FR2"));
     setCaptionColour(0x00FF0000);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
@@ -185,7 +173,7 @@ void ColourPanel::TAMAMCB_Click() {
         LBD[band]->setBackColour(PICC[paletteIndex[band]]->backColour());
     DEGERLB->setText(QString::fromStdString(result.value));
     DEGERLB->setText(QString::fromStdString(result.resistance));
-    announceBandNames();
+    announceNameChanges(LBD);
 }
 
 void ColourPanel::askForDigits() {
@@ -194,12 +182,5 @@ void ColourPanel::askForDigits() {
     box.exec();
 }
 
-// The names are made when asked; this only tells a listening screen reader that they changed.
-void ColourPanel::announceBandNames() {
-    for (controls::Label* band : LBD) {
-        QAccessibleEvent changed(band, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
 
 } // namespace mainwindow

@@ -53,7 +53,6 @@ private:
     void createBands();
     void createDrawing();
     void askForDigits();
-    void announceBandNames();
 };
 
 } // namespace mainwindow

@@ -3,6 +3,7 @@
 
 #include "controls/fonts.h"
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,22 @@ inline QFont boldFont() {
 // A text of the core, which is UTF-8.
 inline QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Installs an accessible interface factory the first time a panel that needs it is built.
+template <QAccessible::InterfaceFactory Factory>
+void installAccessibleFactoryOnce() {
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+}
+
+// Names made when asked change silently; this tells a listening screen reader that they did.
+template <class Widgets>
+void announceNameChanges(const Widgets& widgets) {
+    for (QObject* widget : widgets) {
+        QAccessibleEvent changed(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace mainwindow

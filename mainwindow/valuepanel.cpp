@@ -60,8 +60,7 @@ public:
         const QString band = picker_->caption();
         if (text_->text().isEmpty())
             return band;
-        const std::string_view colour = core::BandColourName(label()->backColour());
-        return colour.empty() ? band : band + QStringLiteral(": ") + fromUtf8(colour);
+        return fromUtf8(core::BandSpokenName(band.toStdString(), label()->backColour()));
     }
 
     // Pressing a band target opens its picker, as a click does.
@@ -97,18 +96,10 @@ QAccessibleInterface* bandTargetFactory(const QString& className, QObject* objec
     return new BandTargetAccessible(static_cast<controls::Label*>(object), panel->RENKFR1[k], texts[k]);
 }
 
-void installBandTargetFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(bandTargetFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 ValuePanel::ValuePanel(QWidget* parent) : controls::Frame(QStringLiteral("DEGERiNi BUL"), parent) {
-    installBandTargetFactory();
+    installAccessibleFactoryOnce<bandTargetFactory>();
     setObjectName(QStringLiteral("FR1"));
     setCaptionColour(0x000000C0);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
@@ -278,11 +269,7 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));
     DEGER->setText(QString::fromStdString(value.resistance));
-    // The band names are made when asked; this tells a listening screen reader that they changed.
-    for (controls::Label* band : bands()) {
-        QAccessibleEvent changed(band, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    announceNameChanges(bands());
 }
 
 } // namespace mainwindow

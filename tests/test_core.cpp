@@ -134,6 +134,8 @@ TEST(ColourTables, EveryBandColourHasItsNameAndOtherColoursNone) {
     EXPECT_EQ(BandColourName(PaletteColour(11)), "KOYU GRİ");
     EXPECT_EQ(BandColourName(ResetGrey), "");
     EXPECT_EQ(BandColourName(0x8000000A), "");
+    EXPECT_EQ(BandSpokenName("1.BAND", 0x0000FFFF), "1.BAND: SARI");
+    EXPECT_EQ(BandSpokenName("TOLERANS", ResetGrey), "TOLERANS");
 }
 
 TEST(ColourTables, AnIndexOutsideATableIsRefused) {
