@@ -18,6 +18,8 @@ inline QFont screenFont(Face face, qreal points, bool bold = false, bool italic 
 }
 
 // The font of a window that sets none of its own, and so of every control without a font.
-inline QFont windowDefaultFont() { return screenFont(Face::Sans, 8.25); }
+inline QFont windowDefaultFont() {
+    return screenFont(Face::Sans, 8.25);
+}
 
 } // namespace controls

@@ -15,7 +15,8 @@ void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeigh
 
 void centreOnScreen(QWidget* window) {
     if (QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+        window->move(screen->availableGeometry().center() -
+                     QPoint(window->width() / 2, window->height() / 2));
 }
 
 } // namespace controls

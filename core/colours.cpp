@@ -36,6 +36,7 @@ struct Cell {
     bool shown;
 };
 constexpr bool Shown = true, Hidden = false;
+// clang-format off
 constexpr std::array<std::array<Cell, ColumnCount>, PickerCount> Cells{{
     {{{"0", Shown}, {"1", Shown}, {"2", Shown}, {"3", Shown}, {"4", Shown}, {"5", Shown},
       {"6", Shown}, {"7", Shown}, {"8", Shown}, {"9", Shown}, {"-2", Hidden}, {"-1", Hidden}}},
@@ -46,6 +47,7 @@ constexpr std::array<std::array<Cell, ColumnCount>, PickerCount> Cells{{
     {{{"X", Hidden}, {"1", Shown}, {"2", Shown}, {"X", Hidden}, {"X", Hidden}, {"0.5", Shown},
       {"0.25", Shown}, {"0.1", Shown}, {"0.05", Shown}, {nullptr, Hidden}, {"10", Shown}, {"5", Shown}}},
 }};
+// clang-format on
 
 constexpr std::array<OLE_COLOR, PaletteCount> Palette{
     0x80000007, 0x00004080, 0x000000FF, 0x000080FF, 0x0000FFFF, 0x0000FF00,
@@ -53,10 +55,12 @@ constexpr std::array<OLE_COLOR, PaletteCount> Palette{
     0x8000000C, // the application workspace colour, reached only by a multiplier of 10^11
 };
 
+// clang-format off
 constexpr std::array<std::string_view, PaletteCount> PaletteNames{
     "SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI", "YEŞİL",
     "MAVİ",  "MOR",        "GRİ",     "BEYAZ",   "ALTIN", "KOYU GRİ",
 };
+// clang-format on
 
 void checkRange(int value, int count, const char* what) {
     if (value < 0 || value >= count)

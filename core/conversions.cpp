@@ -7,7 +7,9 @@
 namespace core {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // UTF-8 continuation bytes belong to the character before them. A stray continuation byte at the
 // start still counts as a character, so that every byte of invalid text belongs somewhere.
@@ -137,16 +139,24 @@ int TextLength(std::string_view text) {
     return count;
 }
 
-std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
+std::string Blanks(int count) {
+    return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' ');
+}
 
-double Power(double base, double exponent) { return std::pow(base, exponent); }
+double Power(double base, double exponent) {
+    return std::pow(base, exponent);
+}
 
 int DigitValue(std::string_view digit) {
     return digit.size() == 1 && isDigit(digit.front()) ? digit.front() - '0' : 0;
 }
 
-int DigitValue(int digit) { return digit; }
+int DigitValue(int digit) {
+    return digit;
+}
 
-bool IsAboveZero(std::string_view text) { return TextToNumber(text) > 0; }
+bool IsAboveZero(std::string_view text) {
+    return TextToNumber(text) > 0;
+}
 
 } // namespace core

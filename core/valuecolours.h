@@ -8,8 +8,8 @@ namespace core {
 struct ValueColours {
     bool numeric = false;
     int band1 = 0, band2 = 0, band3 = 0, multiplier = 0; // palette indices, always 0..11
-    bool thirdBand = false;                             // three significant digits: show band 3
-    std::string value, resistance;                      // the entry as number text, and with its unit
+    bool thirdBand = false;                              // three significant digits: show band 3
+    std::string value, resistance;                       // the entry as number text, and with its unit
 };
 
 // The band colours are read from the characters of the entry (its first three digits and its

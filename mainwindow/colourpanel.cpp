@@ -182,5 +182,4 @@ void ColourPanel::askForDigits() {
     box.exec();
 }
 
-
 } // namespace mainwindow

@@ -3,8 +3,8 @@
 #include "codetable/form2.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
-#include "controls/textbox.h"
 #include "controls/picturebutton.h"
+#include "controls/textbox.h"
 #include "controls/twips.h"
 #include "controls/window.h"
 #include "core/colours.h"
@@ -36,6 +36,7 @@ struct ToolbarButton {
 
 // Left to right; all at top 0 and 795 twips high. "YARDIM" overlaps "TABLO" by 15 twips and lies
 // above it, and "ÇIKIŞ" reaches 15 twips past the window's right edge.
+// clang-format off
 const ToolbarButton ToolbarButtons[] = {
     {"TABLOCB", "TABLO", 0, 885, 0x00FF8080, ToolbarButton::SerifBold, "RENK KOD TABLOSU",
      ":/assets/tablo.svg", {29, 32}},
@@ -48,6 +49,7 @@ const ToolbarButton ToolbarButtons[] = {
     {"CIKISCB", "ÇIKIŞ", 4140, 885, 0x8000000D, ToolbarButton::SerifBold, "ÇIKIŞ", ":/assets/cikis.svg",
      {32, 32}},
 };
+// clang-format on
 
 constexpr int ClientWidth = 5010;
 constexpr int ClientHeight = 3360;
@@ -99,7 +101,8 @@ void Form1::createPanels() {
     HELPFR = new HelpPanel(this);
     FR1 = new ValuePanel(this);
     FR2 = new ColourPanel(this);
-    for (QWidget* panel : {static_cast<QWidget*>(HELPFR), static_cast<QWidget*>(FR1), static_cast<QWidget*>(FR2)})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(HELPFR), static_cast<QWidget*>(FR1), static_cast<QWidget*>(FR2)})
         placeTwips(panel, 0, 810, 5055, 2535);
     FR2->hide();
     HELPFR->hide();
@@ -122,7 +125,9 @@ void Form1::showCentred() {
     TABLOCB->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Form_Load() { HELPFR->fillHelpText(); }
+void Form1::Form_Load() {
+    HELPFR->fillHelpText();
+}
 
 void Form1::DEGERBULCB_Click() {
     FR1->show();
@@ -152,7 +157,9 @@ void Form1::HELPCB_Click() {
     FR2->hide();
 }
 
-void Form1::TABLOCB_Click() { codetable::openCodeTable(); }
+void Form1::TABLOCB_Click() {
+    codetable::openCodeTable();
+}
 
 void Form1::CIKISCB_Click() {
     codetable::closeCodeTable();

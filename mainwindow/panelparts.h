@@ -13,8 +13,7 @@ namespace mainwindow {
 
 // Each new control goes under the ones made before it, so that creating the controls in the order of
 // the layout rows, topmost first, gives them their stacking.
-template <class W>
-W* addBelow(W* widget, const QString& name) {
+template <class W> W* addBelow(W* widget, const QString& name) {
     widget->setObjectName(name);
     widget->lower();
     return widget;
@@ -31,15 +30,13 @@ inline QString fromUtf8(std::string_view text) {
 }
 
 // Installs an accessible interface factory the first time a panel that needs it is built.
-template <QAccessible::InterfaceFactory Factory>
-void installAccessibleFactoryOnce() {
+template <QAccessible::InterfaceFactory Factory> void installAccessibleFactoryOnce() {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
 }
 
 // Names made when asked change silently; this tells a listening screen reader that they did.
-template <class Widgets>
-void announceNameChanges(const Widgets& widgets) {
+template <class Widgets> void announceNameChanges(const Widgets& widgets) {
     for (QObject* widget : widgets) {
         QAccessibleEvent changed(widget, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);

@@ -7,7 +7,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberat
 # To build and run every test as well. clang and libclang-rt-14-dev bring libFuzzer and clang's
 # sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
 # their reports.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm)
 

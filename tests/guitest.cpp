@@ -53,7 +53,9 @@ void clickAt(QWidget* window, QPoint point) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
 }
 
-void clickOn(QWidget* window, QWidget* widget) { clickAt(window, centreIn(window, widget)); }
+void clickOn(QWidget* window, QWidget* widget) {
+    clickAt(window, centreIn(window, widget));
+}
 
 int expectModal(const std::function<void()>& action, const std::function<void(QWidget*)>& handle) {
     const int before = modalsSeen;

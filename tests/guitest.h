@@ -19,8 +19,7 @@ namespace guitest {
 std::unique_ptr<mainwindow::Form1> showMainWindow();
 
 // A control of `window` by its objectName; fails the test when there is none.
-template <class T = QWidget>
-T* control(QWidget* window, const QString& name) {
+template <class T = QWidget> T* control(QWidget* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     if (found == nullptr)
         throw std::runtime_error("no control named " + name.toStdString());

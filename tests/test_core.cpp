@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -33,8 +33,7 @@ std::string testName(std::string text) {
 }
 
 // Runs one table row per test, once in the C locale and once in the Turkish one.
-template <class Row>
-class InLocale : public testing::TestWithParam<std::tuple<Locale, Row>> {
+template <class Row> class InLocale : public testing::TestWithParam<std::tuple<Locale, Row>> {
 protected:
     void SetUp() override {
         if (std::get<0>(this->GetParam()) != Locale::Turkish)
@@ -46,13 +45,11 @@ protected:
     const Row& row() const { return std::get<1>(this->GetParam()); }
 };
 
-template <class Row>
-auto inBothLocales(const std::vector<Row>& rows) {
+template <class Row> auto inBothLocales(const std::vector<Row>& rows) {
     return testing::Combine(testing::Values(Locale::C, Locale::Turkish), testing::ValuesIn(rows));
 }
 
-template <class Row>
-std::string rowName(const testing::TestParamInfo<std::tuple<Locale, Row>>& info) {
+template <class Row> std::string rowName(const testing::TestParamInfo<std::tuple<Locale, Row>>& info) {
     const Row& row = std::get<1>(info.param);
     return (std::get<0>(info.param) == Locale::C ? "C_" : "tr_") + std::to_string(info.index) + "_" +
            testName(row.name());
@@ -242,7 +239,9 @@ TEST(IsNumericText, OneToThirteenAsciiDigitsOnly) {
     for (const char* no : {"", "abc", "12345678901234", "-47", "+47", "4.7", "4,7", " 47", "47 ", "4e3",
                            "\t1", "٣", "４", "4\u200f", "1\xff"})
         EXPECT_FALSE(IsNumericText(no)) << no;
-    EXPECT_FALSE(IsNumericText(std::string("4\0" "7", 3)));
+    EXPECT_FALSE(IsNumericText(std::string("4\0"
+                                           "7",
+                                           3)));
 }
 
 TEST(TextOperations, CountCharactersNotBytes) {
@@ -307,14 +306,17 @@ void checkRoundTrips() {
     std::uniform_int_distribution<std::int64_t> mantissas(-999999999999999, 999999999999999);
     std::uniform_int_distribution<int> exponents(-30, 30);
     for (int i = 0; i < 20000; ++i) {
-        const std::string decimal = std::to_string(mantissas(random)) + "e" + std::to_string(exponents(random));
+        const std::string decimal =
+            std::to_string(mantissas(random)) + "e" + std::to_string(exponents(random));
         double number = 0;
         std::from_chars(decimal.data(), decimal.data() + decimal.size(), number);
         ASSERT_EQ(TextToNumber(NumberToText(number)), number) << decimal;
     }
 }
 
-TEST(NumberText, RoundTripsInTheCLocale) { checkRoundTrips(); }
+TEST(NumberText, RoundTripsInTheCLocale) {
+    checkRoundTrips();
+}
 
 TEST(NumberText, RoundTripsInTheTurkishLocale) {
     if (const std::string why = testing_support::useTurkishLocale(); !why.empty())
@@ -333,7 +335,9 @@ struct ResistanceRow {
 
 using ResistanceTable = InLocale<ResistanceRow>;
 
-TEST_P(ResistanceTable, ScalesToTheUnitWithThreeBlanks) { EXPECT_EQ(ResistanceText(row().number), row().text); }
+TEST_P(ResistanceTable, ScalesToTheUnitWithThreeBlanks) {
+    EXPECT_EQ(ResistanceText(row().number), row().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(Core, ResistanceTable,
                          inBothLocales<ResistanceRow>({

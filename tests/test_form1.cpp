@@ -26,7 +26,9 @@ using namespace guitest;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class MainWindow : public testing::Test {
 protected:
@@ -149,8 +151,8 @@ protected:
 
     // Leaves something in every control a reset empties, as earlier calculations would.
     void dirtyBothPanels() {
-        for (controls::Label* band : {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3,
-                                      form->FR1->RENKOD4})
+        for (controls::Label* band :
+             {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3, form->FR1->RENKOD4})
             band->setBackColour(0x000000FF);
         form->FR1->DEGER->setText("4.7   KOhm");
         form->FR1->TOLDEGER->setText("+/- %5");
@@ -165,9 +167,10 @@ protected:
     }
 
     void expectValuePanelReset(bool reset) {
-        for (controls::Label* band : {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3,
-                                      form->FR1->RENKOD4})
-            EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x000000FFu) << band->objectName().toStdString();
+        for (controls::Label* band :
+             {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3, form->FR1->RENKOD4})
+            EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x000000FFu)
+                << band->objectName().toStdString();
         EXPECT_EQ(form->FR1->DEGER->text().isEmpty(), reset);
         EXPECT_EQ(form->FR1->TOLDEGER->text().isEmpty(), reset);
         for (controls::TextBox* text : {form->FR1->TX1, form->FR1->TX2, form->FR1->TX3, form->FR1->TX4})
@@ -177,7 +180,8 @@ protected:
 
     void expectColourPanelReset(bool reset) {
         for (controls::Label* band : form->FR2->LBD)
-            EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x0000FFFFu) << band->objectName().toStdString();
+            EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x0000FFFFu)
+                << band->objectName().toStdString();
         EXPECT_TRUE(form->FR2->LBD[2]->isVisibleTo(form->FR2)) << "the third band keeps its visibility";
         EXPECT_EQ(form->FR2->TXX->text().isEmpty(), reset);
         EXPECT_EQ(form->FR2->DEGERLB->text().isEmpty(), reset);
@@ -201,21 +205,20 @@ std::string switchName(const testing::TestParamInfo<SwitchRow>& info) {
 }
 
 constexpr bool Reset = true, Kept = false, Open = true, Closed = false;
-INSTANTIATE_TEST_SUITE_P(
-    MainWindow, PanelSwitching,
-    testing::Values(SwitchRow{Panel::Value, "DEGERBULCB", "FR1", Reset, Kept, Closed},
-                    SwitchRow{Panel::Value, "RENKBULCB", "FR2", Kept, Reset, Closed},
-                    SwitchRow{Panel::Value, "HELPCB", "HELPFR", Kept, Kept, Closed},
-                    SwitchRow{Panel::Value, "TABLOCB", "FR1", Kept, Kept, Open},
-                    SwitchRow{Panel::Colour, "DEGERBULCB", "FR1", Reset, Kept, Closed},
-                    SwitchRow{Panel::Colour, "RENKBULCB", "FR2", Kept, Reset, Closed},
-                    SwitchRow{Panel::Colour, "HELPCB", "HELPFR", Kept, Kept, Closed},
-                    SwitchRow{Panel::Colour, "TABLOCB", "FR2", Kept, Kept, Open},
-                    SwitchRow{Panel::Help, "DEGERBULCB", "FR1", Reset, Kept, Closed},
-                    SwitchRow{Panel::Help, "RENKBULCB", "FR2", Kept, Reset, Closed},
-                    SwitchRow{Panel::Help, "HELPCB", "HELPFR", Kept, Kept, Closed},
-                    SwitchRow{Panel::Help, "TABLOCB", "HELPFR", Kept, Kept, Open}),
-    switchName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, PanelSwitching,
+                         testing::Values(SwitchRow{Panel::Value, "DEGERBULCB", "FR1", Reset, Kept, Closed},
+                                         SwitchRow{Panel::Value, "RENKBULCB", "FR2", Kept, Reset, Closed},
+                                         SwitchRow{Panel::Value, "HELPCB", "HELPFR", Kept, Kept, Closed},
+                                         SwitchRow{Panel::Value, "TABLOCB", "FR1", Kept, Kept, Open},
+                                         SwitchRow{Panel::Colour, "DEGERBULCB", "FR1", Reset, Kept, Closed},
+                                         SwitchRow{Panel::Colour, "RENKBULCB", "FR2", Kept, Reset, Closed},
+                                         SwitchRow{Panel::Colour, "HELPCB", "HELPFR", Kept, Kept, Closed},
+                                         SwitchRow{Panel::Colour, "TABLOCB", "FR2", Kept, Kept, Open},
+                                         SwitchRow{Panel::Help, "DEGERBULCB", "FR1", Reset, Kept, Closed},
+                                         SwitchRow{Panel::Help, "RENKBULCB", "FR2", Kept, Reset, Closed},
+                                         SwitchRow{Panel::Help, "HELPCB", "HELPFR", Kept, Kept, Closed},
+                                         SwitchRow{Panel::Help, "TABLOCB", "HELPFR", Kept, Kept, Open}),
+                         switchName);
 
 TEST_F(MainWindow, AtStartTheBandsShowTheirStoredColoursNotTheResetGrey) {
     EXPECT_EQ(form->FR1->RENKOD1->backColour(), 0x8000000Bu);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* Turkish = "tr_TR.UTF-8";
 
-bool decimalComma() { return std::localeconv()->decimal_point[0] == ','; }
+bool decimalComma() {
+    return std::localeconv()->decimal_point[0] == ',';
+}
 
 } // namespace
 
@@ -18,7 +20,8 @@ std::string useTurkishLocale() {
         return {};
     const auto folder = std::filesystem::temp_directory_path() / "direnc-test-locales";
     std::filesystem::create_directories(folder);
-    const std::string command = "localedef -i tr_TR -f UTF-8 '" + (folder / Turkish).string() + "' 2>/dev/null";
+    const std::string command =
+        "localedef -i tr_TR -f UTF-8 '" + (folder / Turkish).string() + "' 2>/dev/null";
     if (!std::filesystem::exists(folder / Turkish) && std::system(command.c_str()) != 0 &&
         !std::filesystem::exists(folder / Turkish))
         return "tr_TR.UTF-8 is not installed and localedef could not generate it "
@@ -29,6 +32,8 @@ std::string useTurkishLocale() {
     return {};
 }
 
-void useCLocale() { std::setlocale(LC_ALL, "C"); }
+void useCLocale() {
+    std::setlocale(LC_ALL, "C");
+}
 
 } // namespace testing_support
