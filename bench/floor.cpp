@@ -1,34 +1,25 @@
-// The floor of the start-up benchmark: the least a Qt Widgets program does to show a window, one
-// empty window of the main window's size (334 x 224), ended the same way as the program once it has
-// been painted for the first time (DIRENC_EXIT_AFTER_FIRST_PAINT=1).
+// The floors of the start-up benchmark: the least a Qt Widgets program does to show a window of the
+// main window's size (334 x 224), ended the same way as the program right after its first paint.
+// Built twice: the empty floor shows the window alone; the text floor (DIRENC_TEXT_FLOOR) adds one
+// label in the face of the program's captions, so that it pays for the fonts as the program must.
+
+#include "bench/firstpaint.h"
+#include "controls/fonts.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
+#include <QLabel>
 #include <QWidget>
-
-namespace {
-
-class ExitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(334, 224);
-    ExitAfterFirstPaint exit;
-    if (qEnvironmentVariable("DIRENC_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
-        window.installEventFilter(&exit);
+#ifdef DIRENC_TEXT_FLOOR
+    QLabel label(QStringLiteral("DEGERiNi BUL"), &window);
+    label.setFont(controls::windowDefaultFont());
+    label.move(8, 8);
+#endif
+    bench::exitAfterFirstPaint(window);
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

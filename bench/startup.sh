@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Start-up benchmark: how long the program takes from its start until its main window is shown and
-# painted, and its peak resident memory, beside the same figures for the floor, a Qt Widgets program
-# that shows one empty window of the same size (bench/floor.cpp). Both are built in Release in
-# build-bench/, run as whole processes in turn, and end by themselves right after their window's first
-# paint (DIRENC_EXIT_AFTER_FIRST_PAINT=1). The display is a private Xvfb server when Xvfb is
-# installed, otherwise Qt's offscreen platform. Prints the medians and the ratios to the floor.
+# Start-up benchmark: how long a user waits from starting the program until its main window shows its
+# first picture, and the program's peak resident memory, beside the same figures for two floors built
+# with it: the empty floor, a Qt Widgets window of the main window's size (334 x 224), and the text
+# floor, the same window with one caption in the program's caption face (bench/floor.cpp).
 #
-#   bench/startup.sh [RUNS]      (default 20 runs of each, after one warm-up run of each)
+# Each run is a whole process on a private Xvfb server with a session bus running, as on a desktop.
+# The stopwatch (bench/paintwatch.cpp) starts the process and stops when the X server reports the
+# first damage inside the mapped window; the program (bench/direnc_bench.cpp, the very start-up of
+# `direnc`) and the floors end themselves right after that paint. The three are run in turn, run by
+# run. Prints medians and spreads, the ratios of the program to both floors, and, when valgrind is
+# installed, the instructions that each runs on its main thread up to the first paint (callgrind),
+# which show changes too small for the clock.
+#
+#   bench/startup.sh [RUNS]      (default 40 runs of each, after two warm-up runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-20}
-build="build-bench"
+runs=${1:-40}
+build=${DIRENC_BENCH_BUILD:-build-bench}
 work=$(mktemp -d)
 xvfb_pid=
 finish() {
@@ -19,73 +25,106 @@ finish() {
 }
 trap finish EXIT
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >"$work/configure.log" 2>&1 ||
-    { cat "$work/configure.log" >&2; exit 1; }
-cmake --build "$build" -j"$(nproc)" --target direnc startup_floor >"$work/build.log" 2>&1 ||
-    { cat "$work/build.log" >&2; exit 1; }
+for tool in Xvfb dbus-run-session python3; do
+    command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (Debian: xvfb, dbus, python3)" >&2; exit 1; }
+done
 
-export DIRENC_EXIT_AFTER_FIRST_PAINT=1
-if command -v Xvfb >/dev/null; then
-    # Xvfb picks a free display itself and writes its number once it is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY QT_QPA_PLATFORM=xcb
-    display="Xvfb $DISPLAY, 1280x1024x24, 96 dpi, no window manager"
-else
-    export QT_QPA_PLATFORM=offscreen
-    display="Qt offscreen platform (Xvfb is not installed)"
-fi
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON ${DIRENC_BENCH_CMAKE_ARGS:-} \
+    >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
+cmake --build "$build" -j"$(nproc)" --target direnc_bench startup_floor_empty startup_floor_text paintwatch \
+    >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
-echo "Display: $display"
-python3 - "$runs" "$build/direnc" "$build/bench/startup_floor" <<'EOF'
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$work/display")
+mkdir -m 700 "$work/runtime"
+export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+echo "Display: Xvfb $DISPLAY, 1280x1024x24, 96 dpi, no window manager, a session bus running"
+
+# The bus daemon's complaint that it may not raise its file limit is left out.
+dbus-run-session -- python3 - "$runs" "$build" "$work" <<'EOF' 2> >(grep -v 'Failed to set fd limit' >&2)
+import glob
 import os
+import shutil
 import statistics
+import subprocess
 import sys
-import time
 
-runs = int(sys.argv[1])
-programs = {"direnc": sys.argv[2], "floor": sys.argv[3]}
+runs, build, work = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+watch = f"{build}/bench/paintwatch"
+programs = {
+    "direnc": f"{build}/bench/direnc_bench",
+    "text floor": f"{build}/bench/startup_floor_text",
+    "empty floor": f"{build}/bench/startup_floor_empty",
+}
 
 
 def once(path):
-    """Wall time in ms from the start of the process to its end, its processor time (user and
-    system) in ms, and its peak resident set in KiB."""
-    quiet = [(os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-    start = time.monotonic_ns()
-    pid = os.posix_spawn(path, [path], os.environ, file_actions=quiet)
-    _, status, usage = os.wait4(pid, 0)
-    wall = (time.monotonic_ns() - start) / 1e6
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{path} ended with status {os.waitstatus_to_exitcode(status)}")
-    return wall, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss
+    """Milliseconds from exec to the first paint, and the peak resident set in KiB."""
+    out = subprocess.run([watch, path], check=True, capture_output=True, text=True).stdout.split()
+    return float(out[0]), int(out[1])
 
 
-for path in programs.values():
-    once(path)  # warm-up: fonts, caches and the program files read once
-figures = {name: ([], [], []) for name in programs}
+for _ in range(2):
+    for path in programs.values():
+        once(path)  # warm-up: the program files, the font caches and the X server's pixmaps
+times = {name: [] for name in programs}
+sizes = {name: [] for name in programs}
 for _ in range(runs):
     for name, path in programs.items():
-        for column, value in zip(figures[name], once(path)):
-            column.append(value)
+        ms, kib = once(path)
+        times[name].append(ms)
+        sizes[name].append(kib)
 
-print(f"Runs: {runs} of each, in turn, after one warm-up run of each")
-print(f"{'':8} {'start to first paint, ms':>27} {'processor, ms':>16} {'peak resident, KiB':>27}")
-print(f"{'':8} {'median':>9} {'min':>8} {'max':>8} {'median':>10} {'min':>6}   "
-      f"{'median':>9} {'min':>8} {'max':>8}")
-medians = {}
-for name, (walls, cpus, sizes) in figures.items():
-    medians[name] = [statistics.median(column) for column in (walls, cpus, sizes)]
-    wall, cpu, size = medians[name]
-    print(f"{name:8} {wall:9.1f} {min(walls):8.1f} {max(walls):8.1f} {cpu:10.1f} {min(cpus):6.1f}   "
-          f"{size:9.0f} {min(sizes):8} {max(sizes):8}")
-ratios = [d / f for d, f in zip(medians["direnc"], medians["floor"])]
-print(f"{'ratio':8} {ratios[0]:9.2f} {'':17} {ratios[1]:10.2f} {'':6}   {ratios[2]:9.2f}"
-      "   (direnc / floor, of the medians)")
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return q[0], q[2]
+
+
+print(f"Runs: {runs} of each, in turn, after two warm-up runs of each")
+print(f"{'':12} {'exec to first paint, ms':^37}   {'peak resident, KiB':^30}")
+print(f"{'':12} {'median':>7} {'q1':>7} {'q3':>7} {'min':>7} {'max':>7}   "
+      f"{'median':>8} {'min':>6} {'max':>6} {'q3-q1':>6}")
+for name in programs:
+    t, s = times[name], sizes[name]
+    q1, q3 = quartiles(t)
+    s1, s3 = quartiles(s)
+    print(f"{name:12} {statistics.median(t):7.1f} {q1:7.1f} {q3:7.1f} {min(t):7.1f} {max(t):7.1f}   "
+          f"{statistics.median(s):8.0f} {min(s):6} {max(s):6} {s3 - s1:6.0f}")
+print(f"{'ratios of the medians':33} {'time':>6} {'memory':>8}")
+for floor in ("text floor", "empty floor"):
+    rt = statistics.median(times["direnc"]) / statistics.median(times[floor])
+    rm = statistics.median(sizes["direnc"]) / statistics.median(sizes[floor])
+    print(f"  direnc / {floor:22} {rt:6.2f} {rm:8.2f}")
+
+if shutil.which("valgrind") is None:
+    print("Instructions: valgrind is not installed, left out")
+    sys.exit(0)
+print("Instructions up to the first paint (callgrind), millions")
+print(f"{'':12} {'main thread':>12} {'all threads':>12}")
+counts = {}
+for name, path in programs.items():
+    stem = f"{work}/callgrind.{name.replace(' ', '_')}"
+    subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                    f"--callgrind-out-file={stem}.%p", path],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    per_thread = {}
+    for file in glob.glob(f"{stem}.*"):
+        with open(file) as f:
+            for line in f:
+                if line.startswith(("summary:", "totals:")):
+                    per_thread[file] = int(line.split()[1])
+                    break
+    main = next(v for k, v in per_thread.items() if k.endswith("-01"))
+    counts[name] = main
+    print(f"{name:12} {main / 1e6:12.1f} {sum(per_thread.values()) / 1e6:12.1f}")
+for floor in ("text floor", "empty floor"):
+    print(f"  direnc / {floor:22} {counts['direnc'] / counts[floor]:6.2f} (main thread)")
 EOF

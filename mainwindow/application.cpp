@@ -1,15 +1,13 @@
 #include "mainwindow/application.h"
+#include "mainwindow/form1.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-#include <QTimer>
 #include <QTranslator>
-#include <QWidget>
 
 // The application id comes from the build (packaging/CMakeLists.txt), which names the desktop entry,
 // the metainfo file and the icons after it.
@@ -49,22 +47,6 @@ QIcon butterflyIcon() {
     return icon;
 }
 
-// Waits for the window's first paint; the exit is queued so that the paint, with every child of the
-// window, is finished and on the screen first.
-class ExitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QString applicationName() {
@@ -79,9 +61,14 @@ void setUpApplication(QApplication& application) {
     loadTurkishStandardTexts(application);
 }
 
-void exitAfterFirstPaintIfAsked(QWidget& window) {
-    if (qEnvironmentVariable("DIRENC_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
-        window.installEventFilter(new ExitAfterFirstPaint(&window));
+int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    Form1 form;
+    if (beforeShow != nullptr)
+        beforeShow(form);
+    form.showCentred();
+    return QApplication::exec();
 }
 
 } // namespace mainwindow

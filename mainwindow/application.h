@@ -15,8 +15,10 @@ QString applicationName();
 // once, right after the QApplication is made (by the program and by the widget tests).
 void setUpApplication(QApplication& application);
 
-// For the start-up benchmark: with DIRENC_EXIT_AFTER_FIRST_PAINT=1 in the environment, the program
-// ends quietly with status 0 once `window` has been painted for the first time. Otherwise nothing.
-void exitAfterFirstPaintIfAsked(QWidget& window);
+// The program's start-up and event loop: makes the application and sets it up, builds the main
+// window (its load procedure runs as it is built), shows it centred and runs until the program ends.
+// `beforeShow`, when given, receives the window just before it is shown; the start-up benchmark hooks
+// in there, so that it times exactly what the program does.
+int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window) = nullptr);
 
 } // namespace mainwindow
