@@ -1,6 +1,8 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 
+#include "controls/fontwarmup.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -62,9 +64,12 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
+    controls::FontWarmUp fonts;
     QApplication application(argc, argv);
     setUpApplication(application);
+    fonts.applicationExists();
     Form1 form;
+    fonts.finish();
     if (beforeShow != nullptr)
         beforeShow(form);
     form.showCentred();
