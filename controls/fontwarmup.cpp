@@ -4,12 +4,36 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 namespace controls {
 
 #if DIRENC_QUICK_START
 
-FontWarmUp::FontWarmUp() : thread_([this] { run(); }) {}
+namespace {
+
+// Keeps the calling thread off the processor `busy`, when there is another one to run on. A new
+// thread starts on its parent's processor, and the scheduler may take several milliseconds to move
+// one of the two away; meanwhile they share it, and the warm-up slows the main thread down by as
+// much as it saves.
+void avoidProcessor(int busy) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (busy < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2 ||
+        !CPU_ISSET(busy, &allowed))
+        return;
+    CPU_CLR(busy, &allowed);
+    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
+}
+
+} // namespace
+
+FontWarmUp::FontWarmUp()
+    : thread_([this, mainProcessor = sched_getcpu()] {
+          avoidProcessor(mainProcessor);
+          run();
+      }) {}
 
 void FontWarmUp::run() {
     FcInit();
