@@ -51,7 +51,7 @@ void ColourPanel::createEntry() {
     placeTwips(TXX, 1980, 1350, 1305, 375);
     TXX->setBackColour(controls::WindowFrame);
     TXX->setForeColour(Green);
-    TXX->setMaxLength(13);
+    TXX->setMaxCharacters(13);
 }
 
 void ColourPanel::createPalette() {
