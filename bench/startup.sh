@@ -8,9 +8,10 @@
 # The stopwatch (bench/paintwatch.cpp) starts the process and stops when the X server reports the
 # first damage inside the mapped window; the program (bench/direnc_bench.cpp, the very start-up of
 # `direnc`) and the floors end themselves right after that paint. The three are run in turn, run by
-# run. Prints medians and spreads, the ratios of the program to both floors, and, when valgrind is
-# installed, the instructions that each runs on its main thread up to the first paint (callgrind),
-# which show changes too small for the clock.
+# run. Prints medians and spreads, the ratios of the program to both floors (of the medians, and the
+# median of the ratios within each round), and, when valgrind is installed, the instructions that
+# each runs on its main thread up to the first paint (callgrind), which show changes too small for
+# the clock.
 #
 #   bench/startup.sh [RUNS]      (default 40 runs of each, after two warm-up runs of each)
 set -euo pipefail
@@ -67,7 +68,10 @@ programs = {
 
 def once(path):
     """Milliseconds from exec to the first paint, and the peak resident set in KiB."""
-    out = subprocess.run([watch, path], check=True, capture_output=True, text=True).stdout.split()
+    run = subprocess.run([watch, path], capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"{path}: {run.stderr.strip()}")
+    out = run.stdout.split()
     return float(out[0]), int(out[1])
 
 
@@ -98,11 +102,15 @@ for name in programs:
     s1, s3 = quartiles(s)
     print(f"{name:12} {statistics.median(t):7.1f} {q1:7.1f} {q3:7.1f} {min(t):7.1f} {max(t):7.1f}   "
           f"{statistics.median(s):8.0f} {min(s):6} {max(s):6} {s3 - s1:6.0f}")
-print(f"{'ratios of the medians':33} {'time':>6} {'memory':>8}")
+# The ratio of the medians, and the median of the ratios within each round: neighbours in time share
+# the machine's load of the moment, so the second moves less when the machine is busy.
+print(f"{'ratios':33} {'time':>6} {'memory':>8}   {'run by run: time':>16} {'memory':>8}")
 for floor in ("text floor", "empty floor"):
     rt = statistics.median(times["direnc"]) / statistics.median(times[floor])
     rm = statistics.median(sizes["direnc"]) / statistics.median(sizes[floor])
-    print(f"  direnc / {floor:22} {rt:6.2f} {rm:8.2f}")
+    pt = statistics.median(d / f for d, f in zip(times["direnc"], times[floor]))
+    pm = statistics.median(d / f for d, f in zip(sizes["direnc"], sizes[floor]))
+    print(f"  direnc / {floor:22} {rt:6.2f} {rm:8.2f}   {pt:16.2f} {pm:8.2f}")
 
 if shutil.which("valgrind") is None:
     print("Instructions: valgrind is not installed, left out")
