@@ -10,6 +10,7 @@
 #include "controls/textbox.h"
 #include "controls/twips.h"
 #include "core/colours.h"
+#include "core/conversions.h"
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
@@ -27,8 +28,6 @@ using controls::placeTwips;
 constexpr const char* BandNames[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
 
 constexpr controls::OLE_COLOR Green = 0x0000FF00;
-constexpr controls::OLE_COLOR Red = 0x000000FF;
-constexpr controls::OLE_COLOR Teal = 0x00808000;
 constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
 
 // A band label is a bare patch of colour; a screen reader hears which band it is and the colour it
@@ -66,8 +65,8 @@ QAccessibleInterface* bandLabelFactory(const QString& className, QObject* object
 ColourPanel::ColourPanel(QWidget* parent) : controls::Frame(QStringLiteral("RENGiNi BUL"), parent) {
     installAccessibleFactoryOnce<bandLabelFactory>();
     setObjectName(QStringLiteral("FR2"));
-    setCaptionColour(0x00FF0000);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
+    setCaptionColour(Blue);
+    setCaptionFont(boldItalicFont());
     createEntry();
     createPalette();
     createResult();
@@ -85,7 +84,7 @@ void ColourPanel::createEntry() {
     placeTwips(TXX, 1980, 1350, 1305, 375);
     TXX->setBackColour(controls::WindowFrame);
     TXX->setForeColour(Green);
-    TXX->setMaxLength(13);
+    TXX->setMaxLength(core::MaxDigits);
 }
 
 void ColourPanel::createPalette() {

@@ -14,7 +14,6 @@ namespace {
 
 using controls::placeTwips;
 
-constexpr controls::OLE_COLOR Red = 0x000000FF;
 constexpr controls::OLE_COLOR Yellow = 0x0000FFFF;
 
 // The help text is joined from these, with nothing put between them: piece 2 ends without a blank
@@ -50,7 +49,7 @@ controls::StretchImage* picture(const char* svgPath, const controls::Label* capt
 HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM"), parent) {
     setObjectName(QStringLiteral("HELPFR"));
     setCaptionColour(Red);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true));
+    setCaptionFont(boldFont());
 
     // The text box keeps the window's font (Liberation Sans holds Ç, Ğ, İ, Ş and Ü); it stays empty
     // until the main window's load procedure fills it.

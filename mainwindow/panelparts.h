@@ -2,6 +2,7 @@
 // Small pieces the three panels are built with.
 
 #include "controls/fonts.h"
+#include "controls/olecolor.h"
 
 #include <QAccessible>
 #include <QString>
@@ -19,10 +20,23 @@ template <class W> W* addBelow(W* widget, const QString& name) {
     return widget;
 }
 
-// The bold screen font of the results, the band pickers' captions and the panel's button.
+// The bold screen font of the results, the band pickers' captions, the colour panel's button and the
+// help panel's caption.
 inline QFont boldFont() {
-    return controls::screenFont(controls::Face::Sans, 8.25, true);
+    return controls::screenFont(controls::Face::Sans, controls::WindowFontPoints, controls::Style::Bold);
 }
+
+// The captions of the value and colour panels.
+inline QFont boldItalicFont() {
+    return controls::screenFont(controls::Face::Sans, controls::WindowFontPoints,
+                                controls::Style::Bold | controls::Style::Italic);
+}
+
+// Colours the panels share: the resistor bodies' fill, the red of the resistance results and of the
+// help panel's caption, the blue of the tolerance result and of the colour panel's caption.
+inline constexpr controls::OLE_COLOR Teal = 0x00808000;
+inline constexpr controls::OLE_COLOR Red = 0x000000FF;
+inline constexpr controls::OLE_COLOR Blue = 0x00FF0000;
 
 // A text of the core, which is UTF-8.
 inline QString fromUtf8(std::string_view text) {

@@ -21,9 +21,7 @@ namespace {
 using controls::placeTwips;
 
 constexpr controls::OLE_COLOR Black = 0x00000000;
-constexpr controls::OLE_COLOR Teal = 0x00808000;
-constexpr controls::OLE_COLOR Red = 0x000000FF;
-constexpr controls::OLE_COLOR Blue = 0x00FF0000;
+constexpr controls::OLE_COLOR DarkRed = 0x000000C0; // the caption
 constexpr controls::OLE_COLOR ActiveBorder = controls::systemColour(10);
 constexpr controls::OLE_COLOR InactiveBorder = controls::systemColour(11);
 
@@ -101,8 +99,8 @@ QAccessibleInterface* bandTargetFactory(const QString& className, QObject* objec
 ValuePanel::ValuePanel(QWidget* parent) : controls::Frame(QStringLiteral("DEGERiNi BUL"), parent) {
     installAccessibleFactoryOnce<bandTargetFactory>();
     setObjectName(QStringLiteral("FR1"));
-    setCaptionColour(0x000000C0);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
+    setCaptionColour(DarkRed);
+    setCaptionFont(boldItalicFont());
     createTextBoxes();
     createPickers();
     createBands();
