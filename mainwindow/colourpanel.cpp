@@ -103,24 +103,12 @@ void ColourPanel::createBands() {
 }
 
 void ColourPanel::createDrawing() {
-    Line4 = addBelow(new controls::Line(this), QStringLiteral("Line4"));
-    Line4->setLineTwips(4050, 840, 4410, 840);
-    Line4->setPen(MenuText, 2);
-    Line3 = addBelow(new controls::Line(this), QStringLiteral("Line3"));
-    Line3->setLineTwips(570, 750, 240, 750);
-    Line3->setPen(MenuText, 2);
-    auto shape = [this](controls::Shape::Kind kind, const char* name) {
-        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
-        s->setBorder(controls::WindowText, 2);
-        s->setFill(Teal);
-        return s;
-    };
-    Shape6 = shape(controls::Shape::Kind::RoundedRectangle, "Shape6");
-    placeTwips(Shape6, 3420, 360, 615, 945);
-    Shape5 = shape(controls::Shape::Kind::Rectangle, "Shape5");
-    placeTwips(Shape5, 1170, 540, 2265, 525);
-    Shape4 = shape(controls::Shape::Kind::RoundedRectangle, "Shape4");
-    placeTwips(Shape4, 570, 330, 615, 945);
+    using Kind = controls::Shape::Kind;
+    Line4 = addLead(this, "Line4", 4050, 840, 4410, 840, MenuText, 2);
+    Line3 = addLead(this, "Line3", 570, 750, 240, 750, MenuText, 2);
+    Shape6 = addBodyPart(this, Kind::RoundedRectangle, "Shape6", controls::WindowText, 3420, 360, 615, 945);
+    Shape5 = addBodyPart(this, Kind::Rectangle, "Shape5", controls::WindowText, 1170, 540, 2265, 525);
+    Shape4 = addBodyPart(this, Kind::RoundedRectangle, "Shape4", controls::WindowText, 570, 330, 615, 945);
 }
 
 QList<QWidget*> ColourPanel::focusChain() const {

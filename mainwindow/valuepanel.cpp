@@ -162,24 +162,12 @@ void ValuePanel::createBands() {
 }
 
 void ValuePanel::createDrawing() {
-    auto shape = [this](controls::Shape::Kind kind, const char* name) {
-        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
-        s->setBorder(Black, 2);
-        s->setFill(Teal);
-        return s;
-    };
-    Shape1 = shape(controls::Shape::Kind::Rectangle, "Shape1");
-    placeTwips(Shape1, 1080, 600, 2295, 555);
-    Shape2 = shape(controls::Shape::Kind::RoundedRectangle, "Shape2");
-    placeTwips(Shape2, 480, 360, 615, 1035);
-    Shape3 = shape(controls::Shape::Kind::RoundedRectangle, "Shape3");
-    placeTwips(Shape3, 3360, 360, 615, 1035);
-    Line1 = addBelow(new controls::Line(this), QStringLiteral("Line1"));
-    Line1->setLineTwips(450, 840, 90, 840);
-    Line1->setPen(controls::WindowText, 3);
-    Line2 = addBelow(new controls::Line(this), QStringLiteral("Line2"));
-    Line2->setLineTwips(3960, 840, 4260, 840);
-    Line2->setPen(controls::WindowText, 3);
+    using Kind = controls::Shape::Kind;
+    Shape1 = addBodyPart(this, Kind::Rectangle, "Shape1", Black, 1080, 600, 2295, 555);
+    Shape2 = addBodyPart(this, Kind::RoundedRectangle, "Shape2", Black, 480, 360, 615, 1035);
+    Shape3 = addBodyPart(this, Kind::RoundedRectangle, "Shape3", Black, 3360, 360, 615, 1035);
+    Line1 = addLead(this, "Line1", 450, 840, 90, 840, controls::WindowText, 3);
+    Line2 = addLead(this, "Line2", 3960, 840, 4260, 840, controls::WindowText, 3);
 }
 
 void ValuePanel::createResults() {
