@@ -50,7 +50,7 @@ void ColourPanel::createEntry() {
     placeTwips(TXX, 1980, 1350, 1305, 375);
     TXX->setBackColour(controls::WindowFrame);
     TXX->setForeColour(Green);
-    TXX->setMaxLength(core::MaxDigits);
+    TXX->setMaxCharacters(core::MaxDigits);
 }
 
 void ColourPanel::createPalette() {
