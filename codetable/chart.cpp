@@ -3,7 +3,6 @@
 #include "core/colours.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -279,7 +278,7 @@ QPainterPath titlePath(const Title& title) {
 
 } // namespace
 
-ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
+ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("RENK KOD TABLOSU"));
 }
@@ -347,16 +346,6 @@ void ChartArea::drawTitles(QPainter& p) const {
         p.fillPath(path, QColor(title.fill));
     }
     p.restore();
-}
-
-void ChartArea::mousePressEvent(QMouseEvent* e) {
-    click_.press(e);
-}
-
-// A closed window may still see the rest of a double click; only a chart in view answers a click.
-void ChartArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (click_.release(e, this) && isVisible())
-        emit clicked();
 }
 
 } // namespace codetable

@@ -23,7 +23,7 @@ void drawFocusMark(QPainter& p, const QRect& r) {
 
 } // namespace
 
-Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+Swatch::Swatch(QWidget* parent) : ClickArea(parent) {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,15 +49,6 @@ void Swatch::paintEvent(QPaintEvent*) {
     p.fillRect(inside, resolveColour(back_, palette()));
     if (hasFocus())
         drawFocusMark(p, inside.adjusted(1, 1, -1, -1));
-}
-
-void Swatch::mousePressEvent(QMouseEvent* e) {
-    click_.press(e);
-}
-
-void Swatch::mouseReleaseEvent(QMouseEvent* e) {
-    if (click_.release(e, this))
-        emit clicked();
 }
 
 } // namespace controls
