@@ -34,18 +34,11 @@ void Swatch::setBackColour(OLE_COLOR c) {
     update();
 }
 
-void Swatch::setBorder(bool on) {
-    border_ = on;
-    update();
-}
-
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect inside = rect();
-    if (border_) {
-        qDrawWinPanel(&p, inside, palette(), true);
-        inside.adjust(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
-    }
+    qDrawWinPanel(&p, rect(), palette(), true);
+    const QRect inside =
+        rect().adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     p.fillRect(inside, resolveColour(back_, palette()));
     if (hasFocus())
         drawFocusMark(p, inside.adjusted(1, 1, -1, -1));

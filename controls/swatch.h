@@ -15,15 +15,12 @@ public:
 
     void setBackColour(OLE_COLOR c);
     OLE_COLOR backColour() const { return back_; }
-    void setBorder(bool on);
-    bool hasBorder() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     OLE_COLOR back_ = ButtonFace;
-    bool border_ = true;
 };
 
 } // namespace controls

@@ -125,6 +125,8 @@ void ColourPanel::TAMAMCB_Click() {
     const int paletteIndex[] = {result.band1, result.band2, result.band3, result.multiplier};
     for (int band = 0; band < 4; ++band)
         showBand(band, PICC[paletteIndex[band]]->backColour());
+    // The value travels through DEGERLB as text: it holds the entry's number text, then the resistance.
+    // Nothing is drawn in between, so the user sees only the resistance.
     DEGERLB->setText(QString::fromStdString(result.value));
     DEGERLB->setText(QString::fromStdString(result.resistance));
 }

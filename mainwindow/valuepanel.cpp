@@ -230,6 +230,9 @@ void ValuePanel::PIC_Click(int Index) {
     }
     const core::BandsValue value = core::ValueFromBands(TX1->text().toStdString(), TX2->text().toStdString(),
                                                         TX3->text().toStdString(), TX4->text().toStdString());
+    // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
+    // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
+    // sees only the last text of each label.
     DEGER->setText(QString::fromStdString(value.joined));
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));

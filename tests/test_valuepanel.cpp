@@ -77,7 +77,7 @@ protected:
 
 struct Place {
     const char* name;
-    QRect twips; // as the layout rows give them, in twips from the corner of FR1
+    QRect twips; // in twips from the corner of FR1
 };
 
 TEST_F(ValuePanelTest, DrawingStandsWhereItsRowsSayWithItsLook) {
