@@ -1,6 +1,6 @@
 #pragma once
-// The screen fonts the windows are drawn in: Liberation Sans and Liberation Serif, at the small sizes
-// of the controls' tables in the windows' code. Both hold the Turkish letters (Ç, Ğ, İ, Ş, Ü, ı).
+// The screen fonts the windows are drawn in: Liberation Sans and Liberation Serif, at the windows'
+// small point size. Both hold the Turkish letters (Ç, Ğ, İ, Ş, Ü, ı).
 
 #include <QFont>
 
