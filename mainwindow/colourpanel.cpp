@@ -13,7 +13,10 @@
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -179,6 +182,15 @@ void ColourPanel::TAMAMCB_Click() {
 void ColourPanel::askForDigits() {
     QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
                     this);
+    // The box takes the main window's light palette, as a window of its own would not, and keeps
+    // the toolkit's font for message boxes.
+    QFont font = QApplication::font(&box);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    box.setFont(font);
+    box.setAttribute(Qt::WA_WindowPropagation);
+    // Some desktop styles put a glyph on standard buttons; the box's one button does without.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
 }
 
