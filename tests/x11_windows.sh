@@ -3,7 +3,8 @@
 # windows are read back from the server. Each title (_NET_WM_NAME, which task bars and window
 # switchers show, and the older WM_NAME) is the window's caption exactly, and WM_CLASS is an ASCII
 # pair whose instance is the desktop entry's StartupWMClass, so that the desktop ties the windows to
-# the entry and its icon.
+# the entry and its icon. The main window takes the keyboard focus by itself, and the screen shows
+# the dotted focus rectangle on "TABLO" before any key is pressed.
 #
 # Usage: x11_windows.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
@@ -11,7 +12,7 @@ set -euo pipefail
 program=$1
 desktop_entry=$2
 
-for tool in Xvfb xprop xwininfo xdotool; do
+for tool in Xvfb xprop xwininfo xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
 done
 
@@ -110,6 +111,21 @@ if ! form1=$(wait_for_window "$main_title"); then
     exit 1
 fi
 check_window "main window" "$form1" "$main_title"
+
+# The start focus, with no window manager to give it: the X input focus is on the main window, and
+# the left side of the focus rectangle on "TABLO" (3 pixels inside the button, which stands at the
+# window's top-left corner) is dotted in black.
+focused=
+for _ in $(seq 50); do
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$focused" = "$form1" ] && break
+    sleep 0.1
+done
+[ "$focused" = "$form1" ] || fail "the X input focus is on [$focused], not on the main window [$form1]"
+sleep 0.3
+import -window "$form1" "$work/form1.png"
+dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
+[ "$dots" -ge 15 ] || fail "the focus rectangle on TABLO is not on the screen ($dots black dots of 41 pixels)"
 
 # "TABLO", the first toolbar button, opens the code table window.
 click_in "$form1" 29 26
