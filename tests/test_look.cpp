@@ -39,8 +39,13 @@ using namespace guitest;
 namespace {
 
 std::string rgbText(const QColor& c) {
-    return "(" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue()) +
-           ")";
+    std::string text = "(";
+    for (const int channel : {c.red(), c.green(), c.blue()}) {
+        text += std::to_string(channel);
+        text += ',';
+    }
+    text.back() = ')';
+    return text;
 }
 
 QImage grabbed(QWidget* widget, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
