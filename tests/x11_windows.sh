@@ -4,7 +4,8 @@
 # switchers show, and the older WM_NAME) is the window's caption exactly, and WM_CLASS is an ASCII
 # pair whose instance is the desktop entry's StartupWMClass, so that the desktop ties the windows to
 # the entry and its icon. The main window takes the keyboard focus by itself, and the screen shows
-# the dotted focus rectangle on "TABLO" before any key is pressed.
+# the dotted focus rectangle on "TABLO" before any key is pressed. Under a dark desktop colour
+# scheme, which the toolkit reads from the desktop's settings, the windows keep their light colours.
 #
 # Usage: x11_windows.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
@@ -149,6 +150,43 @@ if box=$(wait_for_window "$box_title"); then
     check_window "message box" "$box" "$box_title"
 else
     fail "no message box titled [$box_title]"
+fi
+
+# Once more under a dark colour scheme, handed to the toolkit the way a desktop session does: the
+# toolkit's own desktop theme reads the scheme from the desktop's settings file.
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null || true
+mkdir -p "$work/home/.config"
+cat >"$work/home/.config/kdeglobals" <<'SCHEME'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=252,252,252
+SCHEME
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+    KDE_FULL_SESSION=true "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+if form1=$(wait_for_window "$main_title"); then
+    sleep 0.3
+    import -window "$form1" "$work/dark.png"
+    # The value panel's ground, right of the drawing, and the ink of the caption "TABLO".
+    ground=$(convert "$work/dark.png" -crop 1x1+320+150 +repage -format '%[pixel:p{0,0}]' info:)
+    [ "$ground" = "srgb(239,239,239)" ] || fail "under a dark scheme the value panel's ground is $ground"
+    ink=$(convert "$work/dark.png" -crop 40x12+10+38 +repage txt:- | grep -c '#000000' || true)
+    [ "$ink" -ge 10 ] || fail "under a dark scheme the caption TABLO is not in black ($ink black pixels)"
+else
+    fail "no main window under a dark scheme"
 fi
 
 if [ "$failures" -ne 0 ]; then
