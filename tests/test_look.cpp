@@ -120,7 +120,10 @@ struct CaptionReading {
     bool statedRed = false;
 };
 
-constexpr controls::OLE_COLOR PureRed = 0x000000FF;
+// The captions the layout gives in pure red: the help panel's frame and the two resistance results.
+bool statedInPureRed(const QString& name) {
+    return name == "HELPFR" || name == "DEGER" || name == "DEGERLB";
+}
 
 std::vector<CaptionReading> readCaptions(QWidget* window) {
     std::vector<CaptionReading> readings;
@@ -128,11 +131,11 @@ std::vector<CaptionReading> readCaptions(QWidget* window) {
     for (controls::Label* label : window->findChildren<controls::Label*>())
         if (shown(label) && !label->text().isEmpty())
             readings.push_back({label->objectName(), readCaption(grabbed(label), label->rect()),
-                                label->foreColour() == PureRed});
+                                statedInPureRed(label->objectName())});
     for (controls::Frame* frame : window->findChildren<controls::Frame*>())
         if (shown(frame) && !frame->caption().isEmpty())
             readings.push_back({frame->objectName(), readCaption(grabbed(frame), frame->captionRect()),
-                                frame->captionColour() == PureRed});
+                                statedInPureRed(frame->objectName())});
     for (PictureButton* button : window->findChildren<PictureButton*>())
         if (shown(button))
             readings.push_back(
