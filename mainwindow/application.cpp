@@ -56,8 +56,10 @@ QString applicationName() {
 }
 
 void setUpApplication(QApplication& application) {
-    application.setApplicationName(applicationName());
-    application.setApplicationDisplayName(applicationName());
+    // The toolkit's name of the application is the class half of the windows' WM_CLASS, an ASCII
+    // property: Latin letters only. No display name is set, since the toolkit would append it to
+    // every window's title.
+    application.setApplicationName(QStringLiteral("Direnc"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);

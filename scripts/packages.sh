@@ -6,10 +6,13 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberat
 
 # To build and run every test as well. clang and libclang-rt-14-dev bring libFuzzer and clang's
 # sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
-# their reports. pkgconf and libxcb-damage0-dev build the start-up benchmark's stopwatch.
+# their reports. xvfb, x11-utils (xprop, xwininfo), xdotool and imagemagick (import) let a test run
+# the program on a private X server and read its windows and their pixels back. pkgconf and
+# libxcb-damage0-dev build the start-up benchmark's stopwatch.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream dpkg-dev file
-    clang libclang-rt-14-dev llvm pkgconf libxcb-damage0-dev)
+    clang libclang-rt-14-dev llvm
+    xvfb x11-utils xdotool imagemagick pkgconf libxcb-damage0-dev)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root.

@@ -24,10 +24,12 @@
 
 namespace {
 
-TEST(Application, IsNamedDirencRenkKodu) {
+// The toolkit's name is the class of the windows' WM_CLASS: ASCII. A display name would be appended
+// to every window title, so none is set and the toolkit falls back to that same name.
+TEST(Application, IsNamedDirencRenkKoduWithAnAsciiToolkitNameAndNoDisplayName) {
     EXPECT_EQ(mainwindow::applicationName(), "Direnç Renk Kodu");
-    EXPECT_EQ(QCoreApplication::applicationName(), "Direnç Renk Kodu");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Direnç Renk Kodu");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Direnc");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
