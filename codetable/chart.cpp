@@ -165,6 +165,29 @@ QFont chartFont(int pixelSize, bool italic = false) {
     return font;
 }
 
+// The chart as a screen reader reads it, row by row from the tables that draw it: the colour, its
+// digit, its multiplier and its tolerance where it has them ("KAHVERENGİ: 1, çarpan 10, tolerans %1.").
+// The three digit columns hold the same digit, so it is read once; the tolerance is read without
+// the sign and the closing apostrophe that the chart prints with it.
+QString spokenRows() {
+    QStringList rows;
+    for (const ColourRow& row : ColourRows) {
+        QStringList entries;
+        if (*row.texts[1] != '\0')
+            entries << QString::fromUtf8(row.texts[1]);
+        if (*row.texts[4] != '\0')
+            entries << QStringLiteral("çarpan ") + QString::fromUtf8(row.texts[4]);
+        if (*row.texts[5] != '\0') {
+            QString tolerance = QString::fromUtf8(row.texts[5]);
+            tolerance.remove(QStringLiteral("+/- ")).remove(QLatin1Char('\''));
+            entries << QStringLiteral("tolerans ") + tolerance;
+        }
+        rows << QString::fromUtf8(row.texts[0]) + QStringLiteral(": ") + entries.join(QStringLiteral(", ")) +
+                    QLatin1Char('.');
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
 void drawText(QPainter& p, const QRectF& box, Qt::Alignment alignment, const char* text) {
     p.drawText(box, int(alignment | Qt::AlignBottom) | Qt::TextSingleLine, QString::fromUtf8(text));
 }
@@ -264,7 +287,7 @@ QPainterPath titlePath(const Title& title) {
 
 ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("RENK KOD TABLOSU"));
+    setAccessibleDescription(spokenRows());
 }
 
 ChartArea::~ChartArea() = default;

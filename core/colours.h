@@ -59,4 +59,8 @@ std::string_view BandColourName(OLE_COLOR colour);
 // caption alone for a colour without a name.
 std::string BandSpokenName(std::string_view band, OLE_COLOR colour);
 
+// What a screen reader adds about a swatch of the picker `picker` (its caption): which band it is for
+// and the band value text it gives ("1.BAND için renk, değeri 4"), if it gives one.
+std::string SwatchSpokenDescription(std::string_view picker, const std::optional<std::string>& bandText);
+
 } // namespace core

@@ -80,6 +80,7 @@ void ColourPanel::createResult() {
     placeTwips(Label4, 450, 1410, 1500, 195);
     Label4->setFont(DEGERLB->font());
     Label4->setAutoSize(true);
+    Label4->setBuddy(TXX); // the entry is known by the caption before it
 }
 
 void ColourPanel::createBands() {
@@ -149,10 +150,14 @@ void ColourPanel::reset() {
     DEGERLB->setText(QString());
 }
 
-// Only the palette's colours have names, so the reset grey and the start colour name the band alone.
+// Only the palette's colours have names: a band in the reset grey or its start colour is named alone
+// and shows no tooltip.
 void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
     LBD[band]->setBackColour(colour);
-    LBD[band]->setAccessibleName(fromUtf8(core::BandSpokenName(BandNames[band], colour)));
+    const std::string spoken = core::BandSpokenName(BandNames[band], colour);
+    LBD[band]->setAccessibleName(fromUtf8(spoken));
+    // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
+    LBD[band]->setToolTip(core::BandColourName(colour).empty() ? QString() : fromUtf8(spoken));
 }
 
 void ColourPanel::askForDigits() {
