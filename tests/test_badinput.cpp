@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +45,6 @@ struct BadInput {
 };
 
 constexpr std::nullopt_t Message = std::nullopt;
-
-std::string hex(controls::OLE_COLOR c) {
-    char text[8];
-    return std::string(text, std::to_chars(text, text + sizeof text, c, 16).ptr);
-}
 
 std::ostream& operator<<(std::ostream& out, const BadInput& row) {
     return out << row.name;
@@ -141,14 +135,6 @@ protected:
         QTest::keyClick(panel->TXX, Qt::Key_V, Qt::ControlModifier);
     }
 
-    std::string state() const {
-        std::string s;
-        for (const controls::Label* band : panel->LBD)
-            s += hex(band->backColour()) + ' ';
-        s += panel->LBD[2]->isHidden() ? "third hidden " : "third shown ";
-        return s + panel->DEGERLB->text().toStdString();
-    }
-
     void check(Way way);
 
     std::unique_ptr<mainwindow::Form1> form;
@@ -157,7 +143,7 @@ protected:
 
 void BadInputTest::check(Way way) {
     ASSERT_NO_FATAL_FAILURE(calculateKnownValue());
-    const std::string before = state();
+    const std::string before = colourPanelState(panel);
     putIn(way, entry());
     const QString held = panel->TXX->text();
     ASSERT_EQ(held, entry().left(13)) << "the box holds the entry, at most 13 characters of it";
@@ -181,7 +167,7 @@ void BadInputTest::check(Way way) {
     if (!bands) {
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(message, "RAKAM GiRiNiZ");
-        EXPECT_EQ(state(), before);
+        EXPECT_EQ(colourPanelState(panel), before);
         return;
     }
     EXPECT_EQ(boxes, 0);

@@ -244,27 +244,49 @@ TEST(IsNumericText, OneToThirteenAsciiDigitsOnly) {
                                            3)));
 }
 
-TEST(TextOperations, CountCharactersNotBytes) {
-    EXPECT_EQ(CharAt("47", 1), "4");
-    EXPECT_EQ(CharAt("47", 2), "7");
-    EXPECT_EQ(CharAt("47", 3), "");
-    EXPECT_EQ(CharAt("47", 0), "");
-    EXPECT_EQ(CharAt("47", -5), "");
-    EXPECT_EQ(CharAt("", 1), "");
-    EXPECT_EQ(CharAt("ÇIKIŞ", 1), "Ç");
-    EXPECT_EQ(CharAt("ÇIKIŞ", 5), "Ş");
-    EXPECT_EQ(CharAt("4٣7", 2), "٣");
-    EXPECT_EQ(TextLength(""), 0);
-    EXPECT_EQ(TextLength("ÇIKIŞ"), 5);
-    EXPECT_EQ(TextLength("😀1"), 2);
-    // Invalid UTF-8 still gives characters, never a read past the end.
-    EXPECT_EQ(TextLength("\x80\x80"), 1);
-    EXPECT_EQ(CharAt("\xe2\x82", 1), "\xe2\x82");
-    EXPECT_EQ(CharAt("a\xc3", 2), "\xc3");
-    EXPECT_EQ(Blanks(3), "   ");
-    EXPECT_EQ(Blanks(0), "");
-    EXPECT_EQ(Blanks(-2), "");
+// Texts are counted in characters (code points), not bytes; invalid UTF-8 still gives characters,
+// never a read past the end.
+struct TextOperationRow {
+    const char* name;
+    std::string (*operation)();
+    const char* expected;
+};
+
+class TextOperations : public testing::TestWithParam<TextOperationRow> {};
+
+TEST_P(TextOperations, CountCharactersNotBytes) {
+    EXPECT_EQ(GetParam().operation(), GetParam().expected);
 }
+
+std::string lengthOf(std::string_view text) {
+    return std::to_string(TextLength(text));
+}
+
+// clang-format off
+const TextOperationRow TextOperationRows[] = {
+    {"CharAtFirst",               [] { return CharAt("47", 1); },         "4"},
+    {"CharAtSecond",              [] { return CharAt("47", 2); },         "7"},
+    {"CharAtPastTheEnd",          [] { return CharAt("47", 3); },         ""},
+    {"CharAtZero",                [] { return CharAt("47", 0); },         ""},
+    {"CharAtNegative",            [] { return CharAt("47", -5); },        ""},
+    {"CharAtOfEmpty",             [] { return CharAt("", 1); },           ""},
+    {"CharAtTurkishFirst",        [] { return CharAt("ÇIKIŞ", 1); },      "Ç"},
+    {"CharAtTurkishLast",         [] { return CharAt("ÇIKIŞ", 5); },      "Ş"},
+    {"CharAtArabicIndicDigit",    [] { return CharAt("4٣7", 2); },        "٣"},
+    {"LengthOfEmpty",             [] { return lengthOf(""); },            "0"},
+    {"LengthOfTurkish",           [] { return lengthOf("ÇIKIŞ"); },       "5"},
+    {"LengthWithEmoji",           [] { return lengthOf("😀1"); },         "2"},
+    {"LengthOfLoneContinuations", [] { return lengthOf("\x80\x80"); },    "1"},
+    {"CharAtOfCutSequence",       [] { return CharAt("\xe2\x82", 1); },   "\xe2\x82"},
+    {"CharAtOfCutLastCharacter",  [] { return CharAt("a\xc3", 2); },      "\xc3"},
+    {"ThreeBlanks",               [] { return Blanks(3); },               "   "},
+    {"NoBlanks",                  [] { return Blanks(0); },               ""},
+    {"NegativeBlanks",            [] { return Blanks(-2); },              ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Core, TextOperations, testing::ValuesIn(TextOperationRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Power, TenToEveryMultiplierIsTheNearestDouble) {
     const double expected[] = {0.01, 0.1, 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -288,8 +310,9 @@ TEST(IsAboveZero, ComparesTheNumberNotTheText) {
 }
 
 // Every text NumberToText writes reads back as the number it was written from, to 15 digits, and
-// writes again as the same text; a decimal of at most 15 digits survives the trip exactly.
-void checkRoundTrips() {
+// writes again as the same text (random bit patterns); a decimal of at most 15 digits survives the
+// trip exactly (random decimals).
+void checkBitPatterns() {
     std::mt19937_64 random(20261222);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
@@ -303,6 +326,10 @@ void checkRoundTrips() {
         ASSERT_EQ(NumberToText(back), text) << text;
         ASSERT_LE(std::abs(back - number), std::abs(number) * 1e-14) << text;
     }
+}
+
+void checkDecimals() {
+    std::mt19937_64 random(20261222);
     std::uniform_int_distribution<std::int64_t> mantissas(-999999999999999, 999999999999999);
     std::uniform_int_distribution<int> exponents(-30, 30);
     for (int i = 0; i < 20000; ++i) {
@@ -314,16 +341,24 @@ void checkRoundTrips() {
     }
 }
 
-TEST(NumberText, RoundTripsInTheCLocale) {
-    checkRoundTrips();
+struct RoundTripRow {
+    const char* what;
+    void (*check)();
+    std::string name() const { return what; }
+};
+
+using NumberTextRoundTrips = InLocale<RoundTripRow>;
+
+TEST_P(NumberTextRoundTrips, ReadBackWhatWasWritten) {
+    row().check();
 }
 
-TEST(NumberText, RoundTripsInTheTurkishLocale) {
-    if (const std::string why = testing_support::useTurkishLocale(); !why.empty())
-        GTEST_SKIP() << why;
-    checkRoundTrips();
-    testing_support::useCLocale();
-}
+INSTANTIATE_TEST_SUITE_P(Core, NumberTextRoundTrips,
+                         inBothLocales<RoundTripRow>({
+                             {"RandomBitPatterns", checkBitPatterns},
+                             {"RandomDecimals", checkDecimals},
+                         }),
+                         rowName<RoundTripRow>);
 
 // ---- Resistance text ----------------------------------------------------------------------------
 
