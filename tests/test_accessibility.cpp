@@ -103,7 +103,7 @@ protected:
     void SetUp() override { form = showMainWindow(); }
     void TearDown() override {
         codetable::closeCodeTable();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
     }
     void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
 
