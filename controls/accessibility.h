@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace controls {
 
 // Controls painted from scratch have no accessible interface of their own, and Qt's would name an
@@ -7,6 +9,13 @@ namespace controls {
 // gives this layer's controls and windows their roles and their own names only. A caller's
 // setAccessibleName() names them; a label without one is named by its caption, a frame by its
 // caption, a shape, a line or a picture by nothing.
+//
+// Assistive tools act as the mouse does: a press acts, and text from outside is taken, only where a
+// click could reach the control (clickCouldReach); elsewhere no action is offered.
 void installAccessibleFactory();
+
+// Whether a click could reach `widget` now: it is shown with every frame around it, its window is
+// not blocked by a modal box, and it is the topmost control at its own centre (or holds it).
+bool clickCouldReach(const QWidget* widget);
 
 } // namespace controls

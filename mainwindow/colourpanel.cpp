@@ -14,6 +14,7 @@
 #include "mainwindow/application.h"
 
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 namespace mainwindow {
 namespace {
@@ -130,6 +131,10 @@ QList<QWidget*> ColourPanel::focusChain() const {
 }
 
 void ColourPanel::TAMAMCB_Click() {
+    // The message box of an earlier click is still open: its window takes no clicks, so nothing that
+    // reaches this procedure all the same (an accessible press) may open a second box over it.
+    if (askingForDigits_)
+        return;
     const core::ValueColours result = core::ColoursFromValue(TXX->text().toStdString());
     if (!result.numeric) {
         askForDigits();
@@ -161,6 +166,7 @@ void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
 }
 
 void ColourPanel::askForDigits() {
+    const QScopedValueRollback asking(askingForDigits_, true);
     QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
                     this);
     box.exec();
