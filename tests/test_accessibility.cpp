@@ -1,5 +1,6 @@
 // What a screen reader finds: the accessible tree of both windows, control by control, in every panel
-// state, and the names and tooltips that follow the band colours.
+// state, and the names and tooltips that follow the band colours. And what assistive tools can do: a
+// press acts and text from outside is taken only where a click or the keyboard could act.
 
 #include "guitest.h"
 #include "turkishlocale.h"
@@ -17,6 +18,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -297,5 +303,206 @@ TEST_P(BandTooltips, FollowEveryChangeOfColour) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, BandTooltips, testing::Values("C", "Turkish"),
                          [](const testing::TestParamInfo<const char*>& info) { return info.param; });
+
+} // namespace
+
+namespace {
+
+// Where the panels stand when an assistive tool tries a control.
+enum class Scene {
+    Value,                 // the value panel in view, every picker closed
+    ValueFirstOpen,        // "1.BAND" open
+    ValueFirstAndTolerans, // "1.BAND" over "TOLERANS"
+    ValueFirstAndSecond,   // "1.BAND" over "2.BAND"
+    ColourWithPickerOpen,  // "1.BAND" opened, then the colour panel brought into view
+    Help,                  // the help panel in view
+    MessageBoxOpen,        // the colour panel's "RAKAM GiRiNiZ" box open over the main window
+};
+
+struct Attempt {
+    const char* name;
+    Scene scene;
+    const char* control;
+    bool acts; // a press clicks it, or text from outside reaches it
+};
+
+void PrintTo(const Attempt& attempt, std::ostream* out) {
+    *out << attempt.name;
+}
+
+class AssistiveInput : public testing::TestWithParam<Attempt> {
+protected:
+    void SetUp() override { form = showMainWindow(); }
+    void TearDown() override { flushDeletes(); }
+
+    void press(const char* control) { clickOn(form.get(), guitest::control(form.get(), control)); }
+
+    // Sets the panels up as `setup` says and runs `attempt` there; with the message box open, the
+    // attempt runs while the box waits for its OK.
+    void in(Scene setup, const std::function<void()>& attempt) {
+        if (setup == Scene::ValueFirstOpen || setup == Scene::ValueFirstAndTolerans ||
+            setup == Scene::ValueFirstAndSecond || setup == Scene::ColourWithPickerOpen)
+            press("RENKOD1");
+        if (setup == Scene::ValueFirstAndTolerans)
+            press("RENKOD4");
+        if (setup == Scene::ValueFirstAndSecond)
+            press("RENKOD2");
+        if (setup == Scene::ColourWithPickerOpen || setup == Scene::MessageBoxOpen)
+            press("RENKBULCB");
+        if (setup == Scene::Help)
+            press("HELPCB");
+        // A number, so that a press of "İŞLEMİ YAP" that acts calculates instead of asking.
+        form->FR2->TXX->setText(setup == Scene::MessageBoxOpen ? QStringLiteral("abc")
+                                                               : QStringLiteral("4700"));
+        if (setup != Scene::MessageBoxOpen) {
+            attempt();
+            return;
+        }
+        const int boxes = expectModal([&] { clickOn(form.get(), form->FR2->TAMAMCB); },
+                                      [&](QWidget* box) {
+                                          attempt();
+                                          box->close();
+                                      });
+        EXPECT_EQ(boxes, 1);
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+bool takesText(QWidget* box) {
+    return qobject_cast<QLineEdit*>(box) != nullptr || qobject_cast<QPlainTextEdit*>(box) != nullptr;
+}
+
+// Presses the control as a screen reader or a test robot does; whether it was clicked shows in its
+// clicked signal (a push button's animated click lands a little later).
+void expectPress(QWidget* control, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    const QStringList offered = face->actionInterface()->actionNames();
+    EXPECT_EQ(offered.contains(QAccessibleActionInterface::pressAction()), acts)
+        << offered.join(',').toStdString();
+    if (!acts) {
+        EXPECT_TRUE(offered.isEmpty()) << "nothing is offered where nothing can act";
+    }
+    QSignalSpy clicks(control, SIGNAL(clicked()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(qobject_cast<QPushButton*>(control) != nullptr ? 250 : 0);
+    EXPECT_EQ(clicks.count(), acts ? 1 : 0);
+}
+
+// Sets the box's text through every way the accessibility interfaces offer.
+void expectText(QWidget* box, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    QAccessibleEditableTextInterface* editable = face->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    ASSERT_NE(face->textInterface(), nullptr);
+    const QString before = face->text(QAccessible::Value);
+    const int length = face->textInterface()->characterCount();
+
+    face->setText(QAccessible::Value, QStringLiteral("400"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("400") : before) << "setText";
+    editable->replaceText(0, face->textInterface()->characterCount(), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("1234567890123") : before)
+        << "replaceText, cut at the box's 13 characters";
+    editable->deleteText(0, 3);
+    editable->insertText(0, QStringLiteral("9"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("94567890123") : before)
+        << "deleteText and insertText";
+    EXPECT_EQ(face->textInterface()->characterCount(), acts ? 11 : length);
+}
+
+TEST_P(AssistiveInput, ActsOnlyWhereAClickOrTheKeyboardCould) {
+    const Attempt& row = GetParam();
+    QWidget* target = control(form.get(), QString::fromUtf8(row.control));
+    in(row.scene, [&] {
+        if (takesText(target))
+            expectText(target, row.acts);
+        else
+            expectPress(target, row.acts);
+    });
+}
+
+constexpr bool Acts = true, Refused = false;
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AssistiveInput,
+    testing::Values(Attempt{"BandTarget", Scene::Value, "RENKOD1", Acts},
+                    Attempt{"SwatchOfAClosedPicker", Scene::Value, "PIC(4)", Refused},
+                    Attempt{"ToolbarButton", Scene::Value, "DEGERBULCB", Acts},
+                    Attempt{"HiddenBandText", Scene::Value, "TX1", Refused},
+                    Attempt{"SwatchOfTheOpenPicker", Scene::ValueFirstOpen, "PIC(4)", Acts},
+                    Attempt{"HiddenSilverOfFirstBand", Scene::ValueFirstOpen, "PIC(10)", Refused},
+                    Attempt{"HiddenMultiplierText", Scene::ValueFirstOpen, "TX3", Refused},
+                    Attempt{"SwatchOfTheTopmostPicker", Scene::ValueFirstAndTolerans, "PIC(1)", Acts},
+                    Attempt{"CoveredToleranceSwatch", Scene::ValueFirstAndTolerans, "PIC(46)", Refused},
+                    Attempt{"HiddenBlackOfTolerance", Scene::ValueFirstAndTolerans, "PIC(47)", Refused},
+                    Attempt{"SwatchWithoutALabel", Scene::ValueFirstAndTolerans, "PIC(38)", Refused},
+                    Attempt{"BandTargetBesidePickers", Scene::ValueFirstAndTolerans, "RENKOD4", Acts},
+                    Attempt{"CoveredSecondBandSwatch", Scene::ValueFirstAndSecond, "PIC(20)", Refused},
+                    Attempt{"SwatchOutOfView", Scene::ColourWithPickerOpen, "PIC(4)", Refused},
+                    Attempt{"BandTargetOutOfView", Scene::ColourWithPickerOpen, "RENKOD1", Refused},
+                    Attempt{"CalculateButton", Scene::ColourWithPickerOpen, "TAMAMCB", Acts},
+                    Attempt{"EntryInView", Scene::ColourWithPickerOpen, "TXX", Acts},
+                    Attempt{"HelpTextReadOnly", Scene::Help, "HELPTX", Refused},
+                    Attempt{"EntryOutOfView", Scene::Help, "TXX", Refused},
+                    Attempt{"CalculateButtonOutOfView", Scene::Help, "TAMAMCB", Refused},
+                    Attempt{"CalculateButtonBehindTheBox", Scene::MessageBoxOpen, "TAMAMCB", Refused},
+                    Attempt{"EntryBehindTheBox", Scene::MessageBoxOpen, "TXX", Refused},
+                    Attempt{"ToolbarButtonBehindTheBox", Scene::MessageBoxOpen, "DEGERBULCB", Refused},
+                    Attempt{"ExitBehindTheBox", Scene::MessageBoxOpen, "CIKISCB", Refused}),
+    [](const testing::TestParamInfo<Attempt>& info) { return std::string(info.param.name); });
+
+int shownMessageBoxes() {
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += qobject_cast<QMessageBox*>(window) != nullptr && window->isVisible();
+    return shown;
+}
+
+// While "RAKAM GiRiNiZ" is open, presses of "İŞLEMİ YAP" through the accessibility interfaces, far
+// more than once opened nested boxes until the stack ran out, do nothing; and a click that reaches
+// the procedure all the same opens no second box over the first.
+TEST_F(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
+    press("RENKBULCB");
+    mainwindow::ColourPanel* panel = form->FR2;
+    panel->TXX->setText(QStringLiteral("abc"));
+    int nestedBoxes = 0;
+    bool first = true;
+    const int boxes =
+        expectModal([&] { clickOn(form.get(), panel->TAMAMCB); },
+                    [&](QWidget* box) {
+                        if (!first) { // a nested box: count it and close it at once
+                            ++nestedBoxes;
+                            box->close();
+                            return;
+                        }
+                        first = false;
+                        QAccessibleActionInterface* actions =
+                            QAccessible::queryAccessibleInterface(panel->TAMAMCB)->actionInterface();
+                        QSignalSpy clicks(panel->TAMAMCB, SIGNAL(clicked()));
+                        for (int i = 0; i < 10000; ++i) {
+                            actions->doAction(QAccessibleActionInterface::pressAction());
+                            if (i % 100 == 0)
+                                QCoreApplication::processEvents();
+                        }
+                        QTest::qWait(250); // long enough for an animated click to land
+                        EXPECT_EQ(clicks.count(), 0);
+                        for (int i = 0; i < 10000 && nestedBoxes == 0; ++i)
+                            panel->TAMAMCB_Click();
+                        EXPECT_EQ(nestedBoxes, 0);
+                        EXPECT_EQ(shownMessageBoxes(), 1);
+                        box->close();
+                    });
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(shownMessageBoxes(), 0);
+    // Once the box is closed the button acts again, and the entry is still answered.
+    panel->TXX->setText(QStringLiteral("4700"));
+    QAccessible::queryAccessibleInterface(panel->TAMAMCB)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel->DEGERLB->text() == QStringLiteral("4.7   KOhm"); }, 1000));
+}
 
 } // namespace
