@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -468,20 +469,24 @@ TEST_F(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
     mainwindow::ColourPanel* panel = form->FR2;
     panel->TXX->setText(QStringLiteral("abc"));
     int nestedBoxes = 0;
-    bool first = true;
     const int boxes =
         expectModal([&] { clickOn(form.get(), panel->TAMAMCB); },
                     [&](QWidget* box) {
-                        if (!first) { // a nested box: count it and close it at once
-                            ++nestedBoxes;
-                            box->close();
-                            return;
-                        }
-                        first = false;
+                        // A box opened over this one is counted and closed at once, so that the test fails
+                        // instead of waiting on it; the guard's own timer does not run again while this runs.
+                        QTimer closer;
+                        QObject::connect(&closer, &QTimer::timeout, [&] {
+                            QWidget* modal = QApplication::activeModalWidget();
+                            if (modal != nullptr && modal != box) {
+                                ++nestedBoxes;
+                                modal->close();
+                            }
+                        });
+                        closer.start(10);
                         QAccessibleActionInterface* actions =
                             QAccessible::queryAccessibleInterface(panel->TAMAMCB)->actionInterface();
                         QSignalSpy clicks(panel->TAMAMCB, SIGNAL(clicked()));
-                        for (int i = 0; i < 10000; ++i) {
+                        for (int i = 0; i < 10000 && nestedBoxes == 0; ++i) {
                             actions->doAction(QAccessibleActionInterface::pressAction());
                             if (i % 100 == 0)
                                 QCoreApplication::processEvents();
