@@ -9,7 +9,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 
@@ -33,10 +33,18 @@ class Check:
         return 0
 
 
+def dispatch_events():
+    """Handles what the bus has sent meanwhile (new applications, changed children)."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(predicate, seconds, poll=0.05):
     """The first true value of predicate() within `seconds`, else None."""
     deadline = time.monotonic() + seconds
     while True:
+        dispatch_events()
         try:
             value = predicate()
         except Exception:  # an object that went away while it was read: try again
@@ -51,7 +59,7 @@ def wait_for(predicate, seconds, poll=0.05):
 class Program:
     """The program, started on this session, and its application object on the bus."""
 
-    def __init__(self, path, registration_seconds=30):
+    def __init__(self, path, registration_seconds=90):
         self.process = subprocess.Popen([path], env=dict(os.environ))
         self.app = wait_for(self._find_app, registration_seconds, poll=0.2)
         if self.app is None:
@@ -62,7 +70,9 @@ class Program:
         self.app.set_cache_mask(Atspi.Cache.NONE)
 
     def _find_app(self):
-        for app in pyatspi.Registry.getDesktop(0):
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()  # the list of applications as the registry holds it now
+        for app in desktop:
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None

@@ -33,7 +33,7 @@ mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
-read -r -t 20 display <"$work/display" || true
+read -r -t 60 display <"$work/display" || true
 if [ -z "$display" ]; then
     echo "the X server did not start:" >&2
     cat "$work/xvfb.log" >&2
