@@ -9,17 +9,23 @@
 namespace core {
 
 // The number at the start of `text`: an optional minus sign, digits, optionally a full stop and more
-// digits, optionally an exponent as NumberToText writes it. Reading stops at the first character that
-// cannot continue the number; no leading number gives 0. A number beyond the range of a double reads
-// as the largest double of its sign, one below the smallest as 0.
+// digits, optionally an exponent as NumberToText writes it; or, after the optional minus sign, "inf"
+// or "nan" as NumberToText writes a number that is not finite. Reading stops at the first character
+// that cannot continue the number; no leading number gives 0. A number text beyond the range of a
+// double reads as the largest double of its sign, one below the smallest as 0.
 double TextToNumber(std::string_view text);
 
 // Decimal text with at most 15 significant digits, no trailing zeros, no grouping; whole numbers of
 // up to 15 digits in full, exponent form ("1e+15", "1e-05") only beyond that. Non-finite numbers
-// give "inf", "-inf" and "nan".
+// give "inf", "-inf", "nan" and "-nan", which TextToNumber reads back as what they were written from:
+// a product too large for a double stays infinite through every later step instead of reading as 0.
 std::string NumberToText(double number);
 
-// True for a text of 1 to 13 ASCII digits and nothing else.
+// The most digits a number text of the calculations has, and so the most characters the colour
+// panel's entry takes.
+inline constexpr int MaxDigits = 13;
+
+// True for a text of 1 to MaxDigits ASCII digits and nothing else.
 bool IsNumericText(std::string_view text);
 
 // The character (code point, as UTF-8) at `position`, counted from 1; the empty text before the

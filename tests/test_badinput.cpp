@@ -86,8 +86,13 @@ const BadInput Rows[] = {
     {"RightToLeftMarkAfter", u"4700\u200F"sv, Message},
     {"Emoji", u"\U0001F600"sv, Message},
     {"DigitsThenEmoji", u"4700\U0001F600"sv, Message},
-    // Fourteen UTF-16 units: the box keeps thirteen, half of the emoji.
-    {"EmojiCutInHalf", u"123456789012\U0001F600"sv, Message},
+    // Thirteen characters in fourteen UTF-16 units: the box keeps the emoji whole.
+    {"EmojiAsThirteenth", u"123456789012\U0001F600"sv, Message},
+    // The fourteenth character goes, the whole of it.
+    {"EmojiAsFourteenth", u"1234567890123\U0001F600"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
+    {"SevenEmoji", u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"sv, Message},
+    // A letter whose mark does not fit goes with its mark, leaving twelve digits.
+    {"MarkPastTheLimit", u"123456789012e\u0301"sv, Bands{1, 2, 3, 9, true, "123456.789012   MOhm"}},
     {"Nul", u"\0"sv, Message},
     {"NulAmongDigits", u"47\0" u"00"sv, Message},
     {"ThirteenDigits", u"1234567890123"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
@@ -101,6 +106,19 @@ const BadInput Rows[] = {
     {"TwoDigits", u"47"sv, Bands{4, 7, 0, 0, false, "47   Ohm"}},
 };
 // clang-format on
+
+// The first `count` characters (code points) of `text`, without a letter whose combining mark
+// would be cut off.
+QString wholeCharacters(const QString& text, int count) {
+    const QList<uint> points = text.toUcs4();
+    if (points.size() <= count)
+        return text;
+    qsizetype keep = count;
+    // A mark that does not fit takes its letter with it.
+    while (keep > 0 && QChar::category(char32_t(points[keep])) == QChar::Mark_NonSpacing)
+        --keep;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), keep);
+}
 
 enum class Way { Paste, SetText };
 
@@ -146,7 +164,7 @@ void BadInputTest::check(Way way) {
     const std::string before = colourPanelState(panel);
     putIn(way, entry());
     const QString held = panel->TXX->text();
-    ASSERT_EQ(held, entry().left(13)) << "the box holds the entry, at most 13 characters of it";
+    ASSERT_EQ(held, wholeCharacters(entry(), 13)) << "the box holds the entry, at most 13 characters of it";
 
     // Whatever the entry, the core's palette indices stay inside the palette.
     const core::ValueColours result = core::ColoursFromValue(held.toStdString());

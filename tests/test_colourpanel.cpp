@@ -253,7 +253,7 @@ TEST_F(ColourPanelTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(ColourPanelTest, ControlsHaveTheirLookAndStartState) {
-    const QFont bold = controls::screenFont(controls::Face::Sans, 8.25, true);
+    const QFont bold = controls::screenFont(controls::Face::Sans, 8.25, controls::Style::Bold);
     EXPECT_EQ(panel->TAMAMCB->text(), "İŞLEMİ YAP");
     EXPECT_EQ(panel->TAMAMCB->font(), bold);
     EXPECT_FALSE(panel->TAMAMCB->isDefault() || panel->TAMAMCB->autoDefault());
@@ -261,7 +261,7 @@ TEST_F(ColourPanelTest, ControlsHaveTheirLookAndStartState) {
     EXPECT_EQ(hex(panel->TXX->backColour()), "80000006");
     EXPECT_EQ(hex(panel->TXX->foreColour()), "0000FF00");
     EXPECT_EQ(panel->TXX->font(), controls::windowDefaultFont());
-    EXPECT_EQ(panel->TXX->maxLength(), 13);
+    EXPECT_EQ(panel->TXX->maxCharacters(), 13);
 
     EXPECT_EQ(panel->Frame2->caption(), "RENKLER");
     EXPECT_EQ(panel->Frame2->captionFont(), controls::windowDefaultFont());

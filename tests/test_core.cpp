@@ -90,7 +90,6 @@ class PickerColumn : public testing::TestWithParam<ColumnRow> {};
 
 TEST_P(PickerColumn, EverySwatchOfTheColumnHasItsIndexColourStateAndText) {
     const ColumnRow& row = GetParam();
-    EXPECT_EQ(ColumnColour(row.column), row.colour);
     EXPECT_EQ(ColumnColourName(row.column), row.name);
     for (int picker = 0; picker < 4; ++picker) {
         SCOPED_TRACE("picker " + std::to_string(picker));
@@ -127,12 +126,21 @@ TEST(PaletteTable, TwelveColoursByTheValueTheyStandFor) {
 
 TEST(ColourTables, EveryBandColourHasItsNameAndOtherColoursNone) {
     for (const ColumnRow& row : Columns)
-        EXPECT_EQ(BandColourName(row.colour), row.name);
-    EXPECT_EQ(BandColourName(PaletteColour(11)), "KOYU GRİ");
-    EXPECT_EQ(BandColourName(ResetGrey), "");
-    EXPECT_EQ(BandColourName(0x8000000A), "");
+        EXPECT_EQ(BandSpokenName("2.BAND", row.colour), std::string("2.BAND: ") + row.name);
+    EXPECT_EQ(BandSpokenName("ÇARPAN", PaletteColour(11)), "ÇARPAN: KOYU GRİ");
+    EXPECT_EQ(BandSpokenName("3.BAND", ResetGrey), "3.BAND");
+    EXPECT_EQ(BandSpokenName("1.BAND", 0x8000000A), "1.BAND");
     EXPECT_EQ(BandSpokenName("1.BAND", 0x0000FFFF), "1.BAND: SARI");
     EXPECT_EQ(BandSpokenName("TOLERANS", ResetGrey), "TOLERANS");
+}
+
+TEST(ColourTables, TheCodeColoursAreNamedInTheOrderOfTheCodeTable) {
+    const char* names[CodeColourCount] = {"SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI",  "YEŞİL",
+                                          "MAVİ",  "MOR",        "GRİ",     "BEYAZ",   "ALTIN", "GÜMÜŞ"};
+    for (int i = 0; i < CodeColourCount; ++i)
+        EXPECT_EQ(ColourName(CodeColour(i)), names[i]) << i;
+    EXPECT_EQ(ColourName(CodeColour::Silver), ColumnColourName(10));
+    EXPECT_EQ(ColourName(CodeColour::Gold), ColumnColourName(11));
 }
 
 TEST(ColourTables, AnIndexOutsideATableIsRefused) {
@@ -142,11 +150,11 @@ TEST(ColourTables, AnIndexOutsideATableIsRefused) {
     EXPECT_THROW(SwatchIndex(0, 12), std::out_of_range);
     EXPECT_THROW(SwatchIndex(-1, 0), std::out_of_range);
     EXPECT_THROW(SwatchColumn(48), std::out_of_range);
-    EXPECT_THROW(ColumnColour(12), std::out_of_range);
+    EXPECT_THROW(ColumnColourName(12), std::out_of_range);
     EXPECT_THROW(ColumnColourName(-1), std::out_of_range);
     EXPECT_THROW(PaletteColour(12), std::out_of_range);
     EXPECT_THROW(PaletteColour(-1), std::out_of_range);
-    EXPECT_THROW(PaletteColourName(12), std::out_of_range);
+    EXPECT_THROW(ColourName(CodeColour(12)), std::out_of_range);
 }
 
 // ---- Text and number conversions ----------------------------------------------------------------
@@ -161,9 +169,7 @@ using NumberToTextTable = InLocale<WriteRow>;
 
 TEST_P(NumberToTextTable, WritesAtMostFifteenDigitsWithAFullStop) {
     EXPECT_EQ(NumberToText(row().number), row().text);
-    if (std::isfinite(row().number)) {
-        EXPECT_EQ(NumberToText(TextToNumber(row().text)), row().text) << "reads back";
-    }
+    EXPECT_EQ(NumberToText(TextToNumber(row().text)), row().text) << "reads back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, NumberToTextTable,
@@ -184,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Core, NumberToTextTable,
                              {std::numeric_limits<double>::infinity(), "inf"},
                              {-std::numeric_limits<double>::infinity(), "-inf"},
                              {std::numeric_limits<double>::quiet_NaN(), "nan"},
+                             {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
                          }),
                          rowName<WriteRow>);
 
@@ -218,14 +225,29 @@ INSTANTIATE_TEST_SUITE_P(Core, TextToNumberTable,
                              {"1e-05", 0.00001},
                              {"4e", 4},
                              {"4e+", 4},
-                             {"inf", 0},
-                             {"nan", 0},
+                             {"inf", std::numeric_limits<double>::infinity()},
+                             {"-inf", -std::numeric_limits<double>::infinity()},
+                             {"infinity", std::numeric_limits<double>::infinity()},
+                             {"Inf", 0},
+                             {"in", 0},
+                             {"-i", 0},
                              {"1e999", std::numeric_limits<double>::max()},
                              {"-1e999", -std::numeric_limits<double>::max()},
                              {"1e-999", 0},
                              {"0.0001e400", std::numeric_limits<double>::max()},
                          }),
                          rowName<ReadRow>);
+
+// NaN equals nothing, so it is checked by kind and sign: an undefined product written as "nan"
+// must not come back as 0 and be shown as "0   Ohm".
+TEST(TextToNumber, ReadsNotANumberBackWithItsSign) {
+    for (const char* text : {"nan", "-nan", "nan(1)"}) {
+        const double number = TextToNumber(text);
+        EXPECT_TRUE(std::isnan(number)) << text;
+        EXPECT_EQ(std::signbit(number), text[0] == '-') << text;
+    }
+    EXPECT_EQ(TextToNumber("NaN"), 0);
+}
 
 TEST(TextToNumber, ReadsAHundredDigitsAndTheTinyWithoutFailing) {
     EXPECT_EQ(TextToNumber(std::string(400, '9')), std::numeric_limits<double>::max());
@@ -319,11 +341,11 @@ void checkBitPatterns() {
         double number;
         const std::uint64_t pattern = bits(random);
         std::memcpy(&number, &pattern, sizeof number);
-        if (!std::isfinite(number))
-            continue;
         const std::string text = NumberToText(number);
         const double back = TextToNumber(text);
         ASSERT_EQ(NumberToText(back), text) << text;
+        if (!std::isfinite(number))
+            continue;
         ASSERT_LE(std::abs(back - number), std::abs(number) * 1e-14) << text;
     }
 }
@@ -393,6 +415,9 @@ INSTANTIATE_TEST_SUITE_P(Core, ResistanceTable,
                              {"9999999999999", "9999999.999999   MOhm"},
                              {"-15000", "-15000   Ohm"},
                              {"abc", "0   Ohm"},
+                             {"inf", "inf   MOhm"},
+                             {"-inf", "-inf   Ohm"},
+                             {"nan", "nan   Ohm"},
                          }),
                          rowName<ResistanceRow>);
 
@@ -432,6 +457,10 @@ INSTANTIATE_TEST_SUITE_P(Core, ValueFromBandsTable,
                              {"", "", "", "", {"", "0", "+/- %", "0   Ohm"}},
                              {"", "", "-1", "-1", {"", "0", "+/- %-1", "0   Ohm"}},
                              {"4", "7", "2", "5", {"47", "4700", "+/- %5", "4.7   KOhm"}},
+                             // Too large for a double: the product stays infinite to the last step.
+                             {"4", "7", "400", "5", {"47", "inf", "+/- %5", "inf   MOhm"}},
+                             {"9", "9", "308", "5", {"99", "inf", "+/- %5", "inf   MOhm"}},
+                             {"4", "7", "-400", "5", {"47", "0", "+/- %5", "0   Ohm"}},
                          }),
                          rowName<BandsRow>);
 
