@@ -315,7 +315,8 @@ public:
 protected:
     QString plainText() const override { return box()->text(); }
     void setPlainText(const QString& text, int cursor) override {
-        box()->setText(text);
+        // Through the meta-object, so that a box's own setText and its rules for its text apply.
+        QMetaObject::invokeMethod(box(), "setText", Q_ARG(QString, text));
         box()->setCursorPosition(cursor);
     }
     bool readOnly() const override { return box()->isReadOnly(); }
@@ -327,6 +328,45 @@ private:
 class MultiLineAccessible : public TextAccessible {
 public:
     explicit MultiLineAccessible(QPlainTextEdit* box) : TextAccessible(box) {}
+
+    // A line is a line as the box shows it, wrapped at its width, not a whole paragraph.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textAtOffset(offset, type, startOffset, endOffset);
+        QTextCursor cursor(box()->document());
+        cursor.setPosition(clamped(offset, offset).first);
+        cursor.movePosition(QTextCursor::StartOfLine);
+        *startOffset = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        *endOffset = cursor.position();
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textBeforeOffset(offset, type, startOffset, endOffset);
+        textAtOffset(offset, type, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return QString();
+        }
+        return textAtOffset(*startOffset - 1, type, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textAfterOffset(offset, type, startOffset, endOffset);
+        textAtOffset(offset, type, startOffset, endOffset);
+        const int lineStart = *startOffset, lineEnd = *endOffset;
+        if (lineEnd >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return QString();
+        }
+        // A wrapped line ends where the next begins; a paragraph's last line ends before its break.
+        const QString next = textAtOffset(lineEnd, type, startOffset, endOffset);
+        return *startOffset != lineStart ? next : textAtOffset(lineEnd + 1, type, startOffset, endOffset);
+    }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         const QTextCursor cursor = box()->textCursor();

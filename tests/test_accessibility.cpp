@@ -9,10 +9,12 @@
 #include "codetable/form2.h"
 #include "controls/commandbutton.h"
 #include "controls/label.h"
+#include "controls/multilinetext.h"
 #include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/helppanel.h"
 #include "mainwindow/valuepanel.h"
 
 #include <QAccessible>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -192,6 +196,37 @@ TEST_F(AccessibleTree, HelpPanel) {
                                          "Label3 | text | 4 BANTLI |  | by HELPFR",
                                          "HELPTX | entry | YARDIM |  | by HELPFR",
                                      }));
+}
+
+// A screen reader reads the help text line by line as the box shows it, wrapped at its width.
+TEST_F(AccessibleTree, HelpTextReadsLineByLineAsShown) {
+    press("HELPCB");
+    controls::MultiLineText* box = form->HELPFR->HELPTX;
+    QStringList shown; // the lines of the first paragraphs as laid out in the box
+    for (QTextBlock block = box->document()->begin(); block.isValid() && shown.size() < 6;
+         block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            shown << block.text().mid(line.textStart(), line.textLength());
+        }
+    ASSERT_GT(shown.size(), 2);
+    ASSERT_NE(shown[0], box->document()->begin().text()) << "the first paragraph wraps";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    QStringList read;
+    int start = 0, end = 0;
+    read << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (read.size() < shown.size() && end < text->characterCount())
+        read << text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    // A wrapped line keeps the blank at which it breaks; either way the words are the same.
+    for (QString& line : shown)
+        line = line.trimmed();
+    for (QString& line : read)
+        line = line.trimmed();
+    EXPECT_EQ(read, shown);
+    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end).trimmed(),
+              shown[shown.size() - 2]);
 }
 
 // The chart is named by the window's title and described row by row: every colour with its digit,
