@@ -7,11 +7,12 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberat
 # To build and run every test as well. clang and libclang-rt-14-dev bring libFuzzer and clang's
 # sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
 # their reports. The checks through the accessibility bus (tests/atspi) run the program on a private
-# X server with a private session bus and the accessibility bus, and walk its tree with pyatspi.
+# X server with a private session bus and the accessibility bus, walk its tree with pyatspi and
+# move the pointer with xdotool.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
-    xvfb dbus-daemon at-spi2-core python3-pyatspi qt6-qpa-plugins)
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-qpa-plugins)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root.

@@ -86,6 +86,34 @@ class Program:
         self.process.wait(timeout=10)
 
 
+def hover(program, node, seconds=5, expect_tip=True):
+    """Moves the pointer over the middle of node, in a window given the keyboard focus as a window
+    manager would (the toolkit shows tooltips in the active window only), and returns the names of
+    the tooltips then shown. Without expect_tip, waits out the tooltip delay for none to show."""
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
+                              "--name", "."], capture_output=True, text=True).stdout.split()
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    for window in windows:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        left, top = int(values["X"]), int(values["Y"])
+        if left <= x < left + int(values["WIDTH"]) and top <= y < top + int(values["HEIGHT"]):
+            subprocess.run(["xdotool", "windowfocus", "--sync", window])
+    subprocess.run(["xdotool", "mousemove", str(x - 1), str(y)])
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)])
+
+    def tips():
+        return [tip.name for tip in children(program.app) if tip.getRoleName() == "tool tip" and showing(tip)]
+
+    if expect_tip:
+        return wait_for(tips, seconds) or []
+    wait_for(lambda: not tips(), seconds)
+    time.sleep(1.5)  # longer than the toolkit waits before it shows a tooltip
+    return tips()
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 

@@ -8,7 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from atspi_support import find, find_all, press, relation_targets, run, wait_for  # noqa: E402
+from atspi_support import find, find_all, hover, press, relation_targets, run, wait_for  # noqa: E402
 
 MAIN_TITLE = "DiRENCiN DEGERiNi VE RENGiNi BUL."
 TABLE_TITLE = "RENK KOD TABLOSU."
@@ -37,6 +37,11 @@ def check_windows_and_value_panel(check, program):
         chosen = wait_for(lambda: find(value, "push button", "1.BAND: SARI"), 5)
         check.expect(chosen is not None and chosen.description == "1.BAND: SARI",
                      "band 1 is named and described by its chosen colour")
+        if chosen is not None:
+            tips = hover(program, chosen)
+            check.expect(tips == ["1.BAND: SARI"], "a hover over band 1 shows its colour's name: %r" % tips)
+            tips = hover(program, find(value, "push button", "2.BAND"), expect_tip=False)
+            check.expect(tips == [], "a hover over a band in its start colour shows no tooltip: %r" % tips)
 
     # The choice closed "1.BAND"; now all four pickers are opened at once.
     for band in ["1.BAND: SARI", "2.BAND", "ÇARPAN", "TOLERANS"]:
@@ -50,7 +55,7 @@ def check_windows_and_value_panel(check, program):
     return main
 
 
-def check_colour_panel(check, main):
+def check_colour_panel(check, program, main):
     press(find(main, "push button", "RENGiNi BUL"))
     colour = wait_for(lambda: find(main, "panel", "RENGiNi BUL"), 5)
     if not check.expect(colour is not None, "\"RENGiNi BUL\" brings the colour panel into view"):
@@ -70,6 +75,14 @@ def check_colour_panel(check, main):
                  "the empty result label has the empty name, not the frame's caption: %r" % names)
     check.expect(all(node.name == "" for node in find_all(colour, "image")),
                  "the drawing's shapes and lines say nothing")
+
+    # A calculation colours the bands, and the pointer names each colour.
+    entry.queryEditableText().setTextContents("4750")
+    press(find(colour, "push button", "İŞLEMİ YAP"))
+    third = wait_for(lambda: find(colour, "label", "3.BAND: YEŞİL"), 5)
+    if check.expect(third is not None, "after \"4750\" the third band is shown and named green"):
+        tips = hover(program, third)
+        check.expect(tips == ["3.BAND: YEŞİL"], "a hover over the third band shows its colour's name: %r" % tips)
 
 
 def check_code_table(check, program, main):
@@ -91,7 +104,7 @@ def check_code_table(check, program, main):
 def checks(check, program):
     main = check_windows_and_value_panel(check, program)
     if main is not None:
-        check_colour_panel(check, main)
+        check_colour_panel(check, program, main)
         check_code_table(check, program, main)
 
 

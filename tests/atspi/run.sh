@@ -9,7 +9,7 @@ program=$1
 check=$2
 shift 2
 
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/packages.sh lists it)"
         exit 77
