@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -20,7 +20,8 @@ namespace controls {
 
 namespace {
 
-// The window that a modal box in front of `window` keeps from taking clicks, if any.
+// Whether a modal box in front of `window` keeps it from taking clicks: an application-modal box
+// blocks every other window, a window-modal one the window it belongs to.
 bool blockedByModalBox(const QWidget* window) {
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == window)
