@@ -109,12 +109,22 @@ std::string withToolbar(std::initializer_list<const char*> panelRows) {
     return text + lines(panelRows);
 }
 
-class AccessibleTree : public testing::Test {
+// Each test runs in the C locale and in the Turkish one, whose decimal comma and dotted and dotless
+// i must change nothing a screen reader hears.
+class AccessibleTree : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { form = showMainWindow(); }
+    void SetUp() override {
+        if (std::string(GetParam()) == "Turkish") {
+            const std::string why = testing_support::useTurkishLocale();
+            if (!why.empty())
+                GTEST_SKIP() << why;
+        }
+        form = showMainWindow();
+    }
     void TearDown() override {
         codetable::closeCodeTable();
         flushDeletes();
+        testing_support::useCLocale();
     }
     void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
 
@@ -124,7 +134,7 @@ protected:
 // The value panel at start, and with the pickers "1.BAND" and "TOLERANS" open: the bands are buttons
 // named by their pickers, the empty results have no name (not the frame's caption), the drawing
 // says nothing, and each shown swatch says its colour and what it gives its band.
-TEST_F(AccessibleTree, ValuePanel) {
+TEST_P(AccessibleTree, ValuePanel) {
     const std::initializer_list<const char*> drawing = {
         "FR1 | grouping | DEGERiNi BUL |  | ",   "Label2 | text | DiRENÇ: |  | by FR1",
         "Label1 | text | TOLERANS: |  | by FR1", "TOLDEGER | text |  |  | by FR1",
@@ -165,7 +175,7 @@ TEST_F(AccessibleTree, ValuePanel) {
 }
 
 // The colour panel: the entry is labelled by "DEĞER GiRiNiZ :", and that label says whom it labels.
-TEST_F(AccessibleTree, ColourPanel) {
+TEST_P(AccessibleTree, ColourPanel) {
     press("RENKBULCB");
     EXPECT_EQ(shownTree(form.get()), withToolbar({
                                          "FR2 | grouping | RENGiNi BUL |  | ",
@@ -186,7 +196,7 @@ TEST_F(AccessibleTree, ColourPanel) {
                                      }));
 }
 
-TEST_F(AccessibleTree, HelpPanel) {
+TEST_P(AccessibleTree, HelpPanel) {
     press("HELPCB");
     EXPECT_EQ(shownTree(form.get()), withToolbar({
                                          "HELPFR | grouping | YARDIM |  | ",
@@ -199,7 +209,7 @@ TEST_F(AccessibleTree, HelpPanel) {
 }
 
 // A screen reader reads the help text line by line as the box shows it, wrapped at its width.
-TEST_F(AccessibleTree, HelpTextReadsLineByLineAsShown) {
+TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
     press("HELPCB");
     controls::MultiLineText* box = form->HELPFR->HELPTX;
     QStringList shown; // the lines of the first paragraphs as laid out in the box
@@ -231,7 +241,7 @@ TEST_F(AccessibleTree, HelpTextReadsLineByLineAsShown) {
 
 // The chart is named by the window's title and described row by row: every colour with its digit,
 // its multiplier and its tolerance where the chart gives them.
-TEST_F(AccessibleTree, CodeTableWindow) {
+TEST_P(AccessibleTree, CodeTableWindow) {
     press("TABLOCB");
     codetable::Form2* table = codetable::codeTableWindow();
     ASSERT_NE(table, nullptr);
@@ -255,23 +265,9 @@ TEST_F(AccessibleTree, CodeTableWindow) {
 
 // What the pointer and a screen reader say about every band: its colour's name while it shows a chosen
 // or calculated colour, nothing beyond the band while it shows a start colour or the grey.
-class BandTooltips : public AccessibleTree, public testing::WithParamInterface<const char*> {
+class BandTooltips : public AccessibleTree {
 protected:
-    void SetUp() override {
-        if (std::string(GetParam()) == "Turkish") {
-            const std::string why = testing_support::useTurkishLocale();
-            if (!why.empty())
-                GTEST_SKIP() << why;
-        }
-        AccessibleTree::SetUp();
-    }
-    void TearDown() override {
-        AccessibleTree::TearDown();
-        testing_support::useCLocale();
-    }
-
-    // The tooltip that a hover over the band's middle shows, or
-    // "(none)".
+    // The tooltip that a hover over the band's middle shows, or "(none)".
     std::string hover(QWidget* band) {
         QToolTip::hideText();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
@@ -337,8 +333,11 @@ TEST_P(BandTooltips, FollowEveryChangeOfColour) {
                                  "TOLERANS / (none); ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, BandTooltips, testing::Values("C", "Turkish"),
-                         [](const testing::TestParamInfo<const char*>& info) { return info.param; });
+std::string localeName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+INSTANTIATE_TEST_SUITE_P(Locales, AccessibleTree, testing::Values("C", "Turkish"), localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, BandTooltips, testing::Values("C", "Turkish"), localeName);
 
 } // namespace
 
@@ -499,7 +498,7 @@ int shownMessageBoxes() {
 // While "RAKAM GiRiNiZ" is open, presses of "İŞLEMİ YAP" through the accessibility interfaces, far
 // more than once opened nested boxes until the stack ran out, do nothing; and a click that reaches
 // the procedure all the same opens no second box over the first.
-TEST_F(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
+TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
     press("RENKBULCB");
     mainwindow::ColourPanel* panel = form->FR2;
     panel->TXX->setText(QStringLiteral("abc"));
