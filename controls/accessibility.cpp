@@ -431,8 +431,8 @@ private:
 
 // The windows built from these controls are plain widgets at the top level; they read as windows,
 // as a main window or a dialog does, not as an anonymous pane.
-bool isPlainWindow(const QString& className, QObject* object) {
-    if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow())
+bool isPlainWindow(const QString& className, QWidget* object) {
+    if (!object->isWindow())
         return false;
     const QMetaObject* type = object->metaObject();
     return className == QLatin1String(type->className()) && type->superClass() == &QWidget::staticMetaObject;
@@ -448,6 +448,8 @@ bool mostDerived(const QString& className, QObject* object) {
 }
 
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr; // the application object and other non-widgets keep Qt's own
     auto* widget = static_cast<QWidget*>(object);
     if (is<Swatch>(className))
         return new PressableAccessible(widget);
@@ -467,7 +469,7 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
         if (auto* box = qobject_cast<QPlainTextEdit*>(object))
             return new MultiLineAccessible(box);
     }
-    if (isPlainWindow(className, object))
+    if (isPlainWindow(className, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
