@@ -1,51 +1,29 @@
 #include "mainwindow/application.h"
 
+#include "appinfo.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
-
-// The application id comes from the build (packaging/CMakeLists.txt), which names the desktop entry,
-// the metainfo file and the icons after it.
-#ifndef DIRENC_APP_ID
-#error "DIRENC_APP_ID is not defined by the build"
-#endif
 
 namespace mainwindow {
 
 namespace {
 
-// The toolkit's own texts (message box buttons, the text boxes' context menus) in Turkish, whatever
-// the user's locale, since every other text of the program is Turkish. Without the file the toolkit
-// keeps its defaults.
-void loadTurkishStandardTexts(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-// The butterfly in its two forms, 16 and 32 pixels square, drawn once from the SVG. An icon made
-// straight from the SVG has no sizes of its own, so the platform plugin draws it again at 16, 32, 64
-// and 128 pixels each time it is given to a window: an eighth of the start-up's work.
+// The butterfly at the sizes docks and task switchers ask for, 16 to 128 pixels, from the PNGs drawn
+// at build time (":/icon/16x16.png" and so on): the icon learns each size from its file's header and
+// reads the pixels once. An icon made from the SVG instead has no sizes of its own, and the platform
+// plugin would draw it again at several sizes each time it is given to a window.
 QIcon butterflyIcon() {
-    QSvgRenderer picture(QStringLiteral(":/assets/butterfly.svg"));
     QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap form(size, size);
-        form.fill(Qt::transparent);
-        QPainter painter(&form);
-        picture.render(&painter);
-        painter.end();
-        icon.addPixmap(form);
-    }
+    const QDir folder(QStringLiteral(":/icon"));
+    for (const QString& name : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(name));
     return icon;
 }
 
@@ -68,7 +46,15 @@ protected:
 } // namespace
 
 QString applicationName() {
-    return QStringLiteral("Direnç Renk Kodu");
+    return QStringLiteral(DIRENC_APP_NAME);
+}
+
+void loadTurkishStandardTexts(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void setUpApplication(QApplication& application) {

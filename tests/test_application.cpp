@@ -1,6 +1,7 @@
 // How the program introduces itself: its name, the desktop file name that ties its windows to the
 // desktop entry and the icon, and the toolkit's standard texts in Turkish.
 
+#include "appinfo.h"
 #include "controls/multilinetext.h"
 #include "controls/textbox.h"
 #include "mainwindow/application.h"
@@ -23,13 +24,13 @@
 namespace {
 
 TEST(Application, IsNamedDirencRenkKodu) {
-    EXPECT_EQ(mainwindow::applicationName(), "Direnç Renk Kodu");
-    EXPECT_EQ(QCoreApplication::applicationName(), "Direnç Renk Kodu");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Direnç Renk Kodu");
+    EXPECT_EQ(mainwindow::applicationName(), DIRENC_APP_NAME);
+    EXPECT_EQ(QCoreApplication::applicationName(), DIRENC_APP_NAME);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), DIRENC_APP_NAME);
 }
 
 TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.direnc.RenkKodu");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), DIRENC_APP_ID);
 }
 
 TEST(Application, HasTheButterflyAsItsWindowIcon) {

@@ -1,5 +1,5 @@
-// Build-time tool: renders the program's SVG icon into the square PNGs of the icon theme, with the
-// same SVG renderer the program uses for its pictures.
+// Build-time tool: draws the program's SVG icon into square PNGs (those of the icon theme and those
+// the windows carry), with the same SVG renderer the program uses for its pictures.
 //
 //   rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
 
