@@ -1,14 +1,19 @@
 # Debian packages the build needs, and a function that installs the missing ones. Sourced by
-# run.sh and test.sh.
+# run.sh, package.sh and test.sh.
 
 # To build and run the program.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 qt6-translations-l10n)
 
-# To build and run every test as well. clang and libclang-rt-14-dev bring libFuzzer and clang's
+# To make the Debian package as well: cpack's Debian generator needs `file`, and dpkg-dev brings
+# dpkg-shlibdeps (the package's library dependencies) and dpkg-buildflags (Debian's hardening flags).
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# To build and run every test as well. lintian checks the package; xvfb and x11-utils (xprop,
+# xwininfo) let a test look at the program's windows on a private X server. clang and libclang-rt-14-dev bring libFuzzer and clang's
 # sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
 # their reports.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream lintian xvfb x11-utils
     clang libclang-rt-14-dev llvm)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
