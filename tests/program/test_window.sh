@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's windows on a real X server, as a dock or task switcher sees them: the main window is
 # mapped, and the icon it carries (_NET_WM_ICON, read back with xprop) holds the sizes those ask for,
-# 16 to 128 pixels, so that none is scaled up from a smaller one. Run once without arguments and once
+# 16 to 128 pixels, so that none is scaled up from a smaller one, each a picture (a quarter of it or
+# more not transparent, in many colours) rather than an empty or flat square. Run once without arguments and once
 # with a bare "--", which ends the options and goes through the command line before the windows open.
 # Starts its own Xvfb (Debian's xvfb, with xprop and xwininfo from x11-utils) and stops it.
 #
@@ -40,6 +41,19 @@ window_of() {
     return 1
 }
 
+# The sizes of the pictures in _NET_WM_ICON's numbers (width, height, then the pixels as ARGB, for
+# each picture in turn); a picture that is not square or is not a picture counts as "bad".
+icon_sizes() {
+    sed 's/^[^=]*=//; s/,/ /g' | tr -s ' ' '\n' | grep . | awk '
+        function finish() {
+            if (width) print (width == height && shown * 4 >= width * height && colours >= 8) ? width : "bad"
+        }
+        left == 0 && !want_height { finish(); width = $1; want_height = 1; next }
+        want_height { height = $1; left = width * height; want_height = 0; shown = 0; colours = 0; delete seen; next }
+        { left--; if ($1 >= 16777216) shown++; if (!($1 in seen)) { seen[$1] = 1; colours++ } }
+        END { finish() }'
+}
+
 failures=0
 for arguments in "" "--"; do
     # shellcheck disable=SC2086 # the empty case is no argument at all
@@ -56,8 +70,7 @@ for arguments in "" "--"; do
         cat "$work/program.log" >&2
         failures=$((failures + 1))
     else
-        sizes=$(xprop -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' |
-            awk -F x '$1 == $2 { print $1 }' | sort -n | xargs)
+        sizes=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | icon_sizes | sort -n | xargs)
         if [ "$sizes" != "$expected_sizes" ]; then
             echo "FAIL: 'direnc $arguments': the window icon has the sizes '$sizes', not '$expected_sizes'" >&2
             failures=$((failures + 1))
