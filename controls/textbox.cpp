@@ -2,10 +2,65 @@
 
 #include "controls/editcolours.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+
+#include <algorithm>
+
 namespace controls {
+namespace {
+
+// Code points; an unpaired surrogate counts as one.
+int characterCount(QStringView text) {
+    int count = 0;
+    for (qsizetype at = 0; at < text.size(); ++at, ++count)
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+    return count;
+}
+
+// The longest start of `text` of at most `room` characters that ends between two whole
+// characters, a base letter and its combining marks (or an emoji and its modifiers) counting as
+// one. Only the start is looked at, so that a huge text costs no more than a short one.
+QString leadingCharacters(const QString& text, int room) {
+    qsizetype units = 0;
+    for (int n = 0; n < room && units < text.size(); ++n)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate()
+                     ? 2
+                     : 1;
+    if (units >= text.size())
+        return text;
+    // The character after the cut, whole, decides whether the cut falls inside a combined one.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text.left(units + 2));
+    boundaries.setPosition(units);
+    if (!boundaries.isAtBoundary())
+        boundaries.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(0, boundaries.position()));
+}
+
+} // namespace
+
+// Refuses any edit that would leave more characters in the box than its limit: the box then undoes
+// the edit itself, so its undo history stays whole. Text set as a whole is not refused by a
+// validator; TextBox cuts it afterwards.
+class CharacterLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    int maximum = 0;
+    State validate(QString& input, int&) const override {
+        return maximum <= 0 || characterCount(input) <= maximum ? Acceptable : Invalid;
+    }
+};
 
 TextBox::TextBox(QWidget* parent)
-    : QLineEdit(parent), colours_(new EditColours(this, WindowBackground, WindowText)) {}
+    : QLineEdit(parent), colours_(new EditColours(this, WindowBackground, WindowText)),
+      limit_(new CharacterLimit(this)) {
+    setValidator(limit_);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::cutToLimit);
+}
 
 void TextBox::setBackColour(OLE_COLOR c) {
     colours_->setBack(c);
@@ -21,6 +76,83 @@ void TextBox::setForeColour(OLE_COLOR c) {
 
 OLE_COLOR TextBox::foreColour() const {
     return colours_->fore();
+}
+
+void TextBox::setMaxCharacters(int count) {
+    limit_->maximum = count;
+    cutToLimit();
+}
+
+int TextBox::maxCharacters() const {
+    return limit_->maximum;
+}
+
+// A text set as a whole (setText, and through it the accessibility bus) keeps its first whole
+// characters, as many as the limit allows, as a box with a maximum length keeps its start.
+void TextBox::cutToLimit() {
+    if (limit_->maximum > 0 && characterCount(text()) > limit_->maximum)
+        setText(leadingCharacters(text(), limit_->maximum));
+}
+
+void TextBox::paste() {
+    pasteFrom(QClipboard::Clipboard);
+}
+
+// The clipboard's text is cut to the room left beside the text that stays (the selection is
+// replaced) and then inserted as one edit, which the box's undo takes back.
+void TextBox::pasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    QString clip = QGuiApplication::clipboard()->text(mode);
+    if (limit_->maximum > 0) {
+        const int kept = characterCount(text()) - characterCount(selectedText());
+        clip = leadingCharacters(clip, std::max(0, limit_->maximum - kept));
+    }
+    if (clip.isEmpty() && !hasSelectedText())
+        return;
+    // The box's own paste is an undo step of its own, not part of the typing before it; a move of
+    // the cursor (there and back) ends the current step in the same way.
+    const int at = cursorPosition();
+    if (!hasSelectedText() && !text().isEmpty()) {
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    }
+    insert(clip);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// The middle button pastes the selection where the window system has one.
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The standard menu, with its paste entry going through the cut above. The entry is known by its
+// text, the toolkit's own (translated) "&Paste" before the shortcut.
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* entry : menu->actions()) {
+        if (entry->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        disconnect(entry, &QAction::triggered, this, nullptr);
+        connect(entry, &QAction::triggered, this, &TextBox::paste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace controls

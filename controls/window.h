@@ -9,7 +9,8 @@ namespace controls {
 // box, whose client area is the given size in twips.
 void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips);
 
-// Places the window's client area in the middle of its screen's available area.
+// Places the window in the middle of its screen's available area where it fits; where it does not,
+// its top-left corner stays on that area, so that the title bar and the close box can be reached.
 void centreOnScreen(QWidget* window);
 
 } // namespace controls

@@ -28,6 +28,9 @@ std::size_t numberPrefix(std::string_view text) {
     };
     if (at < text.size() && text[at] == '-')
         ++at;
+    // The words NumberToText writes for a number that is not finite.
+    if (text.substr(at, 3) == "inf" || text.substr(at, 3) == "nan")
+        return at + 3;
     std::size_t mantissa = digits();
     if (at < text.size() && text[at] == '.') {
         const std::size_t dot = at++;
@@ -87,13 +90,20 @@ double TextToNumber(std::string_view text) {
     if (length == 0)
         return 0.0;
     const std::string_view number = text.substr(0, length);
+    const bool negative = number.front() == '-';
+    const std::string_view word = number.substr(negative ? 1 : 0);
+    if (word == "inf" || word == "nan") {
+        const double value = word == "inf" ? std::numeric_limits<double>::infinity()
+                                           : std::numeric_limits<double>::quiet_NaN();
+        return negative ? -value : value;
+    }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Saturate: to zero below the smallest double, to the largest double above it. Never to
         // infinity: the text of the largest double, rounded up to 15 digits, must read back.
         value = belowOne(number) ? 0.0 : std::numeric_limits<double>::max();
-        return number.front() == '-' ? -value : value;
+        return negative ? -value : value;
     }
     return result.ec == std::errc{} ? value : 0.0;
 }

@@ -9,14 +9,16 @@
 namespace core {
 
 // The number at the start of `text`: an optional minus sign, digits, optionally a full stop and more
-// digits, optionally an exponent as NumberToText writes it. Reading stops at the first character that
-// cannot continue the number; no leading number gives 0. A number beyond the range of a double reads
-// as the largest double of its sign, one below the smallest as 0.
+// digits, optionally an exponent as NumberToText writes it; or, after the optional minus sign, "inf"
+// or "nan" as NumberToText writes a number that is not finite. Reading stops at the first character
+// that cannot continue the number; no leading number gives 0. A number text beyond the range of a
+// double reads as the largest double of its sign, one below the smallest as 0.
 double TextToNumber(std::string_view text);
 
 // Decimal text with at most 15 significant digits, no trailing zeros, no grouping; whole numbers of
 // up to 15 digits in full, exponent form ("1e+15", "1e-05") only beyond that. Non-finite numbers
-// give "inf", "-inf" and "nan".
+// give "inf", "-inf", "nan" and "-nan", which TextToNumber reads back as what they were written from:
+// a product too large for a double stays infinite through every later step instead of reading as 0.
 std::string NumberToText(double number);
 
 // True for a text of 1 to 13 ASCII digits and nothing else.

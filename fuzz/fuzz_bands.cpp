@@ -77,12 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             input);
     require(value.resistance == core::ResistanceText(value.scaled), "the unit is chosen from the scaled text",
             input);
-    // A multiplier far beyond the pickers' (10^400) makes an infinite or undefined product, whose
-    // text is no number; every other scaled text must read back as itself.
-    const bool finite = value.scaled.find_first_of("in") == std::string::npos;
-    if (finite)
-        require(core::NumberToText(core::TextToNumber(value.scaled)) == value.scaled,
-                "the scaled text reads back as itself", input);
+    // Also where a multiplier far beyond the pickers' (10^400) makes an infinite or undefined
+    // product: its text reads back as that product, not as 0.
+    require(core::NumberToText(core::TextToNumber(value.scaled)) == value.scaled,
+            "the scaled text reads back as itself", input);
 
     if (digitBand(band1) && digitBand(band2))
         if (const std::optional<int> power = multiplierBand(multiplier))

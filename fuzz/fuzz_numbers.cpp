@@ -76,6 +76,10 @@ void checkNumber(double number) {
     const std::string text = core::NumberToText(number);
     if (!std::isfinite(number)) {
         require(text == "inf" || text == "-inf" || text == "nan" || text == "-nan", "non-finite texts", text);
+        const double back = core::TextToNumber(text);
+        require(std::isnan(back) == std::isnan(number) && std::signbit(back) == std::signbit(number) &&
+                    (std::isnan(number) || back == number),
+                "a non-finite number's text reads back as that number", text);
         return;
     }
     checkForm(number, text);

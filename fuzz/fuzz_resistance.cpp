@@ -39,17 +39,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double shown = core::TextToNumber(number);
     require(core::NumberToText(shown) == number, "the shown number is a number text that reads back", text);
 
+    const double ohms = core::TextToNumber(input);
+    if (std::isnan(ohms)) {
+        require(std::isnan(shown) && unit->ohms == 1, "an undefined number is shown as it is, in Ohm", text);
+        return 0;
+    }
+
     // Rounding to 15 digits may bring a quotient just above 1 down to 1, never below.
     if (unit->ohms > 1)
         require(shown >= 1, "a quotient of KOhm or MOhm is at least 1", text);
     if (unit->ohms < 1e6)
         require(shown <= 1000, "a value in Ohm or KOhm is at most 1000 of its unit", text);
 
-    const double ohms = core::TextToNumber(input);
     if (std::isfinite(ohms)) {
         const double inUnit = ohms / unit->ohms;
         require(std::fabs(shown - inUnit) <= std::fabs(inUnit) * 1e-14, "the number is the value in its unit",
                 text);
+    } else {
+        require(shown == ohms, "an infinite number is shown infinite", text);
     }
     return 0;
 }

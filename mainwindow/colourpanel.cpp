@@ -13,10 +13,7 @@
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
-#include <QAccessibleWidget>
 #include <QMessageBox>
-
-#include <algorithm>
 
 namespace mainwindow {
 namespace {
@@ -31,40 +28,9 @@ constexpr controls::OLE_COLOR Red = 0x000000FF;
 constexpr controls::OLE_COLOR Teal = 0x00808000;
 constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
 
-// A band label is a bare patch of colour; a screen reader hears which band it is and the colour it
-// shows now. The name is made when asked, so it is right after any colour change, whoever made it.
-class BandLabelAccessible : public QAccessibleWidget {
-public:
-    BandLabelAccessible(controls::Label* band, int index)
-        : QAccessibleWidget(band, QAccessible::StaticText), index_(index) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const controls::OLE_COLOR colour = static_cast<controls::Label*>(widget())->backColour();
-        return fromUtf8(core::BandSpokenName(BandNames[index_], colour));
-    }
-
-private:
-    int index_;
-};
-
-QAccessibleInterface* bandLabelFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(controls::Label::staticMetaObject.className()))
-        return nullptr;
-    const auto* panel = qobject_cast<ColourPanel*>(object->parent());
-    if (panel == nullptr)
-        return nullptr;
-    const auto band = std::find(panel->LBD.begin(), panel->LBD.end(), object);
-    if (band == panel->LBD.end())
-        return nullptr;
-    return new BandLabelAccessible(*band, int(band - panel->LBD.begin()));
-}
-
 } // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : controls::Frame(QStringLiteral("RENGiNi BUL"), parent) {
-    installAccessibleFactoryOnce<bandLabelFactory>();
     setObjectName(QStringLiteral("FR2"));
     setCaptionColour(0x00FF0000);
     setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
@@ -85,7 +51,7 @@ void ColourPanel::createEntry() {
     placeTwips(TXX, 1980, 1350, 1305, 375);
     TXX->setBackColour(controls::WindowFrame);
     TXX->setForeColour(Green);
-    TXX->setMaxLength(13);
+    TXX->setMaxCharacters(13);
 }
 
 void ColourPanel::createPalette() {
@@ -132,6 +98,7 @@ void ColourPanel::createBands() {
     for (const BandRow& row : Rows) {
         LBD[row.index] = addBelow(new controls::Label(this), QStringLiteral("LBD(%1)").arg(row.index));
         placeTwips(LBD[row.index], row.left, row.top, row.width, row.height);
+        showBand(row.index, LBD[row.index]->backColour());
     }
     LBD[2]->hide();
 }
@@ -170,10 +137,22 @@ void ColourPanel::TAMAMCB_Click() {
     LBD[2]->setVisible(result.thirdBand);
     const int paletteIndex[] = {result.band1, result.band2, result.band3, result.multiplier};
     for (int band = 0; band < 4; ++band)
-        LBD[band]->setBackColour(PICC[paletteIndex[band]]->backColour());
+        showBand(band, PICC[paletteIndex[band]]->backColour());
     DEGERLB->setText(QString::fromStdString(result.value));
     DEGERLB->setText(QString::fromStdString(result.resistance));
-    announceNameChanges(LBD);
+}
+
+void ColourPanel::reset() {
+    for (int band = 0; band < int(LBD.size()); ++band)
+        showBand(band, core::ResetGrey);
+    TXX->setText(QString());
+    DEGERLB->setText(QString());
+}
+
+// Only the palette's colours have names, so the reset grey and the start colour name the band alone.
+void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
+    LBD[band]->setBackColour(colour);
+    LBD[band]->setAccessibleName(fromUtf8(core::BandSpokenName(BandNames[band], colour)));
 }
 
 void ColourPanel::askForDigits() {

@@ -26,6 +26,10 @@ public:
     // The controls of this panel that take the focus, in keyboard order.
     QList<QWidget*> focusChain() const;
 
+    // What "RENGiNi BUL" does to the panel once it is in view: LBD(0) to LBD(4) take the reset grey
+    // in that order, then TXX and DEGERLB become empty. Whether LBD(2) is shown stays as it was.
+    void reset();
+
     controls::CommandButton* TAMAMCB;
     controls::TextBox* TXX;
     // Hidden for good: its swatches only hold the palette colours that the bands copy.
@@ -53,6 +57,7 @@ private:
     void createBands();
     void createDrawing();
     void askForDigits();
+    void showBand(int band, controls::OLE_COLOR colour);
 };
 
 } // namespace mainwindow

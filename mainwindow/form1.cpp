@@ -2,12 +2,9 @@
 
 #include "codetable/form2.h"
 #include "controls/fonts.h"
-#include "controls/label.h"
 #include "controls/picturebutton.h"
-#include "controls/textbox.h"
 #include "controls/twips.h"
 #include "controls/window.h"
-#include "core/colours.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/helppanel.h"
 #include "mainwindow/valuepanel.h"
@@ -133,22 +130,14 @@ void Form1::DEGERBULCB_Click() {
     FR1->show();
     FR2->hide();
     HELPFR->hide();
-    for (controls::Label* band : {FR1->RENKOD1, FR1->RENKOD2, FR1->RENKOD3, FR1->RENKOD4})
-        band->setBackColour(core::ResetGrey);
-    FR1->DEGER->setText(QString());
-    FR1->TOLDEGER->setText(QString());
-    for (controls::TextBox* text : {FR1->TX1, FR1->TX2, FR1->TX3, FR1->TX4})
-        text->setText(QString());
+    FR1->reset();
 }
 
 void Form1::RENKBULCB_Click() {
     FR2->show();
     FR1->hide();
     HELPFR->hide();
-    for (controls::Label* band : FR2->LBD)
-        band->setBackColour(core::ResetGrey);
-    FR2->TXX->setText(QString());
-    FR2->DEGERLB->setText(QString());
+    FR2->reset();
 }
 
 void Form1::HELPCB_Click() {

@@ -35,12 +35,4 @@ template <QAccessible::InterfaceFactory Factory> void installAccessibleFactoryOn
     (void)installed;
 }
 
-// Names made when asked change silently; this tells a listening screen reader that they did.
-template <class Widgets> void announceNameChanges(const Widgets& widgets) {
-    for (QObject* widget : widgets) {
-        QAccessibleEvent changed(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
 } // namespace mainwindow

@@ -42,43 +42,23 @@ constexpr ColumnPlace ColumnPlaces[core::ColumnCount] = {
 // The hidden white swatch of "TOLERANS" stands a little right of its column.
 constexpr int HiddenToleranceWhiteLeft = 3330;
 
-// A band target is a bare patch of colour; a screen reader hears which band it is and the colour it
-// shows. The name is made when asked, so it is right after any colour change, whoever made it. A
-// band shows a chosen colour only while its text box holds the chosen band value text: before any
-// choice it shows its start colour (one of which is the pickers' silver) and after a reset the reset
-// grey, neither of which says anything about the resistor, so the name is then the band alone.
+// A band target reads as a button: pressing it opens its picker, as a click does. Its name is set by
+// the panel wherever it sets the band's colour.
 class BandTargetAccessible : public QAccessibleWidget {
 public:
-    BandTargetAccessible(controls::Label* band, const controls::Frame* picker, const controls::TextBox* text)
-        : QAccessibleWidget(band, QAccessible::Button), picker_(picker), text_(text) {
+    explicit BandTargetAccessible(controls::Label* band) : QAccessibleWidget(band, QAccessible::Button) {
         addControllingSignal(QStringLiteral("clicked()"));
     }
 
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QString band = picker_->caption();
-        if (text_->text().isEmpty())
-            return band;
-        return fromUtf8(core::BandSpokenName(band.toStdString(), label()->backColour()));
-    }
-
-    // Pressing a band target opens its picker, as a click does.
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& name) override {
         if (name == pressAction())
-            emit label()->clicked();
+            emit static_cast<controls::Label*>(widget())->clicked();
         else
             QAccessibleWidget::doAction(name);
     }
-
-private:
-    controls::Label* label() const { return static_cast<controls::Label*>(widget()); }
-
-    const controls::Frame* picker_;
-    const controls::TextBox* text_;
 };
 
 QAccessibleInterface* bandTargetFactory(const QString& className, QObject* object) {
@@ -87,13 +67,10 @@ QAccessibleInterface* bandTargetFactory(const QString& className, QObject* objec
     const auto* panel = qobject_cast<ValuePanel*>(object->parent());
     if (panel == nullptr)
         return nullptr;
-    const controls::Label* bands[] = {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
-    controls::TextBox* texts[] = {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
-    const auto band = std::find(std::begin(bands), std::end(bands), object);
-    if (band == std::end(bands))
+    const auto bands = panel->bands();
+    if (std::find(bands.begin(), bands.end(), object) == bands.end())
         return nullptr;
-    const auto k = band - std::begin(bands);
-    return new BandTargetAccessible(static_cast<controls::Label*>(object), panel->RENKFR1[k], texts[k]);
+    return new BandTargetAccessible(static_cast<controls::Label*>(object));
 }
 
 } // namespace
@@ -182,6 +159,8 @@ void ValuePanel::createBands() {
     placeTwips(RENKOD2, 1200, 600, 495, 525);
     RENKOD1 = band("RENKOD1", InactiveBorder);
     placeTwips(RENKOD1, 570, 360, 465, 1005);
+    for (int k = 0; k < core::PickerCount; ++k)
+        showBand(k, bands()[k]->backColour(), false);
 }
 
 void ValuePanel::createDrawing() {
@@ -259,7 +238,7 @@ void ValuePanel::PIC_Click(int Index) {
     for (int k = 0; k < core::PickerCount; ++k) {
         if (RENKFR1[k]->isHidden())
             continue;
-        bands()[k]->setBackColour(PIC[Index]->backColour());
+        showBand(k, PIC[Index]->backColour(), true);
         bandTexts()[k]->setText(bandText);
         RENKFR1[k]->hide();
     }
@@ -269,7 +248,22 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));
     DEGER->setText(QString::fromStdString(value.resistance));
-    announceNameChanges(bands());
+}
+
+void ValuePanel::reset() {
+    for (int k = 0; k < core::PickerCount; ++k)
+        showBand(k, core::ResetGrey, false);
+    DEGER->setText(QString());
+    TOLDEGER->setText(QString());
+    for (controls::TextBox* text : bandTexts())
+        text->setText(QString());
+}
+
+void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
+    controls::Label* band = bands()[k];
+    band->setBackColour(colour);
+    const std::string caption = RENKFR1[k]->caption().toStdString();
+    band->setAccessibleName(fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption));
 }
 
 } // namespace mainwindow

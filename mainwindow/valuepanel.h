@@ -26,6 +26,14 @@ public:
     // The controls of this panel that take the focus, in keyboard order.
     QList<QWidget*> focusChain() const;
 
+    // What "DEĞERiNi BUL" does to the panel once it is in view: the four band targets take the reset
+    // grey, band 1 first; DEGER then TOLDEGER become empty; then TX1 to TX4. Open pickers stay open.
+    void reset();
+
+    // Band n (1 to 4) is element n - 1 of each: its target, its band value text and its picker.
+    std::array<controls::Label*, 4> bands() const { return {RENKOD1, RENKOD2, RENKOD3, RENKOD4}; }
+    std::array<controls::TextBox*, 4> bandTexts() const { return {TX1, TX2, TX3, TX4}; }
+
     // The band value texts of bands 1 to 4, hidden; the calculation reads them.
     controls::TextBox* TX1 = nullptr;
     controls::TextBox* TX2 = nullptr;
@@ -66,9 +74,9 @@ private:
     void createDrawing();
     void createResults();
     void connectClicks();
-
-    std::array<controls::Label*, 4> bands() const { return {RENKOD1, RENKOD2, RENKOD3, RENKOD4}; }
-    std::array<controls::TextBox*, 4> bandTexts() const { return {TX1, TX2, TX3, TX4}; }
+    // Band k (0 to 3) shows `colour`; a chosen colour is named to a screen reader, a start colour or
+    // the reset grey is not (band 1's start colour is the pickers' silver, which says nothing here).
+    void showBand(int k, controls::OLE_COLOR colour, bool chosen);
 };
 
 } // namespace mainwindow

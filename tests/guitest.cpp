@@ -1,7 +1,12 @@
 #include "guitest.h"
 
+#include "codetable/form2.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
 #include "controls/twips.h"
+#include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/valuepanel.h"
 
 #include <QApplication>
 #include <QTest>
@@ -57,6 +62,27 @@ void clickOn(QWidget* window, QWidget* widget) {
     clickAt(window, centreIn(window, widget));
 }
 
+void typeEntry(QWidget* window, controls::TextBox* box, const QString& text) {
+    // A desktop hands activation back to the main window when a message box closes; the offscreen
+    // platform does not, and an inactive window gives no control the focus.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    clickOn(window, box);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    // keyClicks finds a key for ASCII characters only; any other character goes as a key event that
+    // carries its text, as an input method sends it.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(box, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 int expectModal(const std::function<void()>& action, const std::function<void(QWidget*)>& handle) {
     const int before = modalsSeen;
     modalHandler = handle;
@@ -70,6 +96,40 @@ void installModalGuard() {
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, checkForModal);
     timer->start();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int codeTableWindows() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += qobject_cast<codetable::Form2*>(w) != nullptr;
+    return count;
+}
+
+std::string hex(std::uint32_t value) {
+    std::string text(8, '0');
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
+        *digit = "0123456789ABCDEF"[value & 0xF];
+    return text;
+}
+
+std::array<controls::Label*, 4> valueBands(const mainwindow::ValuePanel* panel) {
+    return {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
+}
+
+std::array<controls::TextBox*, 4> valueTexts(const mainwindow::ValuePanel* panel) {
+    return {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
+}
+
+std::string colourPanelState(const mainwindow::ColourPanel* panel) {
+    std::string text;
+    for (const controls::Label* band : panel->LBD)
+        text += hex(band->backColour()) + ' ';
+    text += panel->LBD[2]->isHidden() ? "third hidden, " : "third shown, ";
+    return text + '"' + panel->DEGERLB->text().toStdString() + '"';
 }
 
 } // namespace guitest

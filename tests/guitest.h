@@ -1,17 +1,29 @@
 #pragma once
-// What the widget tests share: the main window as the program shows it, clicks through the window
-// so that stacking decides what is hit, and a guard against modal dialogs.
+// What the widget tests share: the main window as the program shows it, clicks and typing through
+// the window so that stacking and the focus decide what is hit, a guard against modal dialogs, and
+// the panels' controls read back as the tests compare them.
 
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace controls {
+class Label;
+class TextBox;
+} // namespace controls
 
 namespace mainwindow {
+class ColourPanel;
 class Form1;
-}
+class ValuePanel;
+} // namespace mainwindow
 
 namespace guitest {
 
@@ -37,6 +49,10 @@ QPoint twipsIn(QWidget* window, QWidget* container, int x, int y);
 void clickAt(QWidget* window, QPoint point);
 void clickOn(QWidget* window, QWidget* widget);
 
+// Replaces the text of the entry box `box` of `window` as a user does: a click into the box, select
+// all, and the text typed over it, character by character.
+void typeEntry(QWidget* window, controls::TextBox* box, const QString& text);
+
 // Runs `action`, which must open exactly one modal dialog; `handle` sees the dialog and must close it.
 // Returns how many modal dialogs opened. A modal dialog opened outside this fails the test and is
 // closed, so that no test can hang on one.
@@ -44,5 +60,23 @@ int expectModal(const std::function<void()>& action, const std::function<void(QW
 
 // Installs the modal-dialog guard; called once by the test main.
 void installModalGuard();
+
+// Destroys the widgets whose deletion is pending (closed windows with WA_DeleteOnClose), as the event
+// loop would on its next round.
+void flushDeletes();
+
+// How many code table windows exist, closed or not, until they are destroyed.
+int codeTableWindows();
+
+// A colour or pixel as eight upper-case hexadecimal digits, for messages that name it.
+std::string hex(std::uint32_t value);
+
+// The value panel's band targets RENKOD1 to RENKOD4 and their band value texts TX1 to TX4.
+std::array<controls::Label*, 4> valueBands(const mainwindow::ValuePanel* panel);
+std::array<controls::TextBox*, 4> valueTexts(const mainwindow::ValuePanel* panel);
+
+// Everything a click of "İŞLEMİ YAP" may change, as one text: the colours of the five bands, whether
+// the third band is shown, and the result.
+std::string colourPanelState(const mainwindow::ColourPanel* panel);
 
 } // namespace guitest

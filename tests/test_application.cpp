@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,8 +35,22 @@ TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), DIRENC_APP_ID);
 }
 
+// The window icon has forms of its own for the sizes a desktop asks first, each with something drawn.
 TEST(Application, HasTheButterflyAsItsWindowIcon) {
-    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        const QSize size(side, side);
+        EXPECT_TRUE(sizes.contains(size));
+        const QImage form = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(form.size(), size);
+        int drawn = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                drawn += qAlpha(form.pixel(x, y)) != 0;
+        EXPECT_GT(drawn, side * side / 8) << "pixels of the butterfly";
+    }
 }
 
 using Texts = std::vector<std::string>;

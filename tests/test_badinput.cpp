@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +45,6 @@ struct BadInput {
 };
 
 constexpr std::nullopt_t Message = std::nullopt;
-
-std::string hex(controls::OLE_COLOR c) {
-    char text[8];
-    return std::string(text, std::to_chars(text, text + sizeof text, c, 16).ptr);
-}
 
 std::ostream& operator<<(std::ostream& out, const BadInput& row) {
     return out << row.name;
@@ -92,8 +86,13 @@ const BadInput Rows[] = {
     {"RightToLeftMarkAfter", u"4700\u200F"sv, Message},
     {"Emoji", u"\U0001F600"sv, Message},
     {"DigitsThenEmoji", u"4700\U0001F600"sv, Message},
-    // Fourteen UTF-16 units: the box keeps thirteen, half of the emoji.
-    {"EmojiCutInHalf", u"123456789012\U0001F600"sv, Message},
+    // Thirteen characters in fourteen UTF-16 units: the box keeps the emoji whole.
+    {"EmojiAsThirteenth", u"123456789012\U0001F600"sv, Message},
+    // The fourteenth character goes, the whole of it.
+    {"EmojiAsFourteenth", u"1234567890123\U0001F600"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
+    {"SevenEmoji", u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"sv, Message},
+    // A letter whose mark does not fit goes with its mark, leaving twelve digits.
+    {"MarkPastTheLimit", u"123456789012e\u0301"sv, Bands{1, 2, 3, 9, true, "123456.789012   MOhm"}},
     {"Nul", u"\0"sv, Message},
     {"NulAmongDigits", u"47\0" u"00"sv, Message},
     {"ThirteenDigits", u"1234567890123"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
@@ -107,6 +106,19 @@ const BadInput Rows[] = {
     {"TwoDigits", u"47"sv, Bands{4, 7, 0, 0, false, "47   Ohm"}},
 };
 // clang-format on
+
+// The first `count` characters (code points) of `text`, without a letter whose combining mark
+// would be cut off.
+QString wholeCharacters(const QString& text, int count) {
+    const QList<uint> points = text.toUcs4();
+    if (points.size() <= count)
+        return text;
+    qsizetype keep = count;
+    // A mark that does not fit takes its letter with it.
+    while (keep > 0 && QChar::category(char32_t(points[keep])) == QChar::Mark_NonSpacing)
+        --keep;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), keep);
+}
 
 enum class Way { Paste, SetText };
 
@@ -141,14 +153,6 @@ protected:
         QTest::keyClick(panel->TXX, Qt::Key_V, Qt::ControlModifier);
     }
 
-    std::string state() const {
-        std::string s;
-        for (const controls::Label* band : panel->LBD)
-            s += hex(band->backColour()) + ' ';
-        s += panel->LBD[2]->isHidden() ? "third hidden " : "third shown ";
-        return s + panel->DEGERLB->text().toStdString();
-    }
-
     void check(Way way);
 
     std::unique_ptr<mainwindow::Form1> form;
@@ -157,10 +161,10 @@ protected:
 
 void BadInputTest::check(Way way) {
     ASSERT_NO_FATAL_FAILURE(calculateKnownValue());
-    const std::string before = state();
+    const std::string before = colourPanelState(panel);
     putIn(way, entry());
     const QString held = panel->TXX->text();
-    ASSERT_EQ(held, entry().left(13)) << "the box holds the entry, at most 13 characters of it";
+    ASSERT_EQ(held, wholeCharacters(entry(), 13)) << "the box holds the entry, at most 13 characters of it";
 
     // Whatever the entry, the core's palette indices stay inside the palette.
     const core::ValueColours result = core::ColoursFromValue(held.toStdString());
@@ -181,7 +185,7 @@ void BadInputTest::check(Way way) {
     if (!bands) {
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(message, "RAKAM GiRiNiZ");
-        EXPECT_EQ(state(), before);
+        EXPECT_EQ(colourPanelState(panel), before);
         return;
     }
     EXPECT_EQ(boxes, 0);

@@ -1,6 +1,7 @@
 // The code table window: its layout, one window at a time that stays where the user moved it, the
-// click on the chart that closes it (and the clicks that do not), the close box and "ÇIKIŞ"; then
-// the chart itself, sampled pixel by pixel at the table area's size and at the chart's own size.
+// click on the chart that closes it (and the clicks that do not) and the close box ("ÇIKIŞ", which
+// ends it with the program, is tried in the main window's tests); then the chart itself, sampled
+// pixel by pixel at the table area's size and at the chart's own size.
 
 #include "guitest.h"
 
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,17 +30,6 @@ using controls::twips;
 using namespace guitest;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int codeTableWindows() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += qobject_cast<Form2*>(w) != nullptr;
-    return count;
-}
 
 // Centred within what rounding and the window frame allow.
 bool centred(QWidget* window) {
@@ -86,7 +75,7 @@ TEST_F(CodeTableWindow, OpensCentredWithItsLayoutAndOnlyTheTableTakesTheFocus) {
     EXPECT_EQ(table->Label1->pos(), QPoint(80, 2));
     EXPECT_TRUE(table->Label1->autoSize());
     EXPECT_EQ(table->Label1->height(), table->Label1->fontMetrics().height());
-    EXPECT_FALSE(table->Label1->text().isEmpty());
+    EXPECT_EQ(table->Label1->text(), "Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri");
     EXPECT_FALSE(table->Label1->text().contains('\n'));
     EXPECT_EQ(table->Label1->backColour(), 0x00FF0000u);
     EXPECT_EQ(table->Label1->foreColour(), 0x8000000Eu);
@@ -215,26 +204,6 @@ TEST_F(CodeTableWindow, OpeningRightAfterClosingBuildsANewWindow) {
     EXPECT_TRUE(centred(again));
 }
 
-// "ÇIKIŞ" calls QApplication::exit, which outside an event loop would leave the next loop to end at
-// once; it is pressed inside one, which ends with it.
-TEST_F(CodeTableWindow, CikisEndsTheProgramAndTheTableWithIt) {
-    Form2* table = pressTablo();
-    ASSERT_NE(table, nullptr);
-    table->move(20, 30);
-    bool timedOut = false;
-    QTimer::singleShot(0, [&] { clickOn(form.get(), form->CIKISCB); });
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
-    flushDeletes();
-    EXPECT_EQ(codetable::codeTableWindow(), nullptr);
-    EXPECT_EQ(codeTableWindows(), 0);
-    EXPECT_FALSE(form->isVisible());
-}
-
 // ---- The chart, rendered at a given size. Coordinates below are picture units of the 1498 by 1632
 // chart; expected colours and contents are those of the colour-code table.
 
@@ -275,10 +244,6 @@ const GridRow ColourRows[] = {
 int colourDistance(QRgb a, QRgb b) {
     return std::max(
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-std::string hex(QRgb c) {
-    return QColor(c).name().toStdString();
 }
 
 struct ChartSize {

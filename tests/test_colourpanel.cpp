@@ -37,14 +37,6 @@ constexpr OLE_COLOR Black = 0x80000007, Brown = 0x00004080, Red = 0x000000FF, Ye
                     Green = 0x0000FF00, Violet = 0x00FF8080, White = 0x80000009, Gold = 0x0000C0C0,
                     Workspace = 0x8000000C;
 
-std::string hex(OLE_COLOR c) {
-    char text[9];
-    for (int i = 7; i >= 0; --i, c >>= 4)
-        text[i] = "0123456789ABCDEF"[c & 0xF];
-    text[8] = '\0';
-    return text;
-}
-
 class ColourPanelTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,37 +48,9 @@ protected:
 
     void TearDown() override { testing_support::useCLocale(); }
 
-    // Replaces the entry as a user does: click into the box, select all, type over it.
-    void typeEntry(const QString& text) {
-        // A desktop hands activation back to the main window when a message box closes; the offscreen
-        // platform does not, and an inactive window gives no control the focus.
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        }
-        clickOn(form.get(), panel->TXX);
-        ASSERT_TRUE(panel->TXX->hasFocus());
-        QTest::keyClick(panel->TXX, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(panel->TXX, Qt::Key_Delete);
-        // keyClicks types Latin-1 only; any other character goes as a key event carrying its text.
-        for (const QChar c : text) {
-            if (c.unicode() < 0x100)
-                QTest::keyClicks(panel->TXX, QString(c));
-            else
-                QTest::sendKeyEvent(QTest::Click, panel->TXX, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    void typeEntry(const QString& text) { guitest::typeEntry(form.get(), panel->TXX, text); }
 
     void pressTamam() { clickOn(form.get(), panel->TAMAMCB); }
-
-    // Everything a click may change except the entry: band colours, the third band, the result.
-    std::string bandsAndResult() const {
-        std::string text;
-        for (const controls::Label* band : panel->LBD)
-            text += hex(band->backColour()) + ' ';
-        text += panel->LBD[2]->isVisibleTo(panel) ? "third shown, " : "third hidden, ";
-        return text + '"' + panel->DEGERLB->text().toStdString() + '"';
-    }
 
     QColor pixelAtCentreOf(QWidget* widget) const {
         return panel->grab().toImage().pixelColor(widget->geometry().center());
@@ -159,7 +123,7 @@ TEST_F(ColourPanelTest, BandsCopyWhateverColourThePaletteSwatchHolds) {
 TEST_F(ColourPanelTest, AnEntryThatIsNoNumberAsksForDigitsAndChangesNothing) {
     typeEntry("4750");
     pressTamam();
-    const std::string before = bandsAndResult();
+    const std::string before = colourPanelState(panel);
     ASSERT_EQ(before, "0000FFFF 00FF8080 0000FF00 00004080 00646464 third shown, \"4.75   KOhm\"");
 
     const char* entries[] = {"", "abc", "-47", "4.7", " 47", "\u0664\u0667" /* Arabic-Indic 47 */};
@@ -179,17 +143,17 @@ TEST_F(ColourPanelTest, AnEntryThatIsNoNumberAsksForDigitsAndChangesNothing) {
                             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
                         });
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(bandsAndResult(), before);
+        EXPECT_EQ(colourPanelState(panel), before);
         EXPECT_EQ(panel->TXX->text(), QString::fromUtf8(entry));
     }
 }
 
 TEST_F(ColourPanelTest, TypingAndEnterCalculateNothing) {
-    const std::string before = bandsAndResult();
+    const std::string before = colourPanelState(panel);
     typeEntry("4750");
     QTest::keyClick(panel->TXX, Qt::Key_Return);
     QTest::keyClick(panel->TXX, Qt::Key_Enter);
-    EXPECT_EQ(bandsAndResult(), before); // a message box would fail the test through the modal guard
+    EXPECT_EQ(colourPanelState(panel), before); // a message box would fail the test through the modal guard
     EXPECT_EQ(panel->TXX->text(), "4750");
 }
 
@@ -297,7 +261,7 @@ TEST_F(ColourPanelTest, ControlsHaveTheirLookAndStartState) {
     EXPECT_EQ(hex(panel->TXX->backColour()), "80000006");
     EXPECT_EQ(hex(panel->TXX->foreColour()), "0000FF00");
     EXPECT_EQ(panel->TXX->font(), controls::windowDefaultFont());
-    EXPECT_EQ(panel->TXX->maxLength(), 13);
+    EXPECT_EQ(panel->TXX->maxCharacters(), 13);
 
     EXPECT_EQ(panel->Frame2->caption(), "RENKLER");
     EXPECT_EQ(panel->Frame2->captionFont(), controls::windowDefaultFont());

@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace controls;
@@ -467,7 +470,7 @@ TEST_F(ControlsTest, PictureButtonPaintsBackPictureCaptionAndPress) {
 TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
     auto* box = new TextBox(top());
     box->setGeometry(0, 0, 87, 25);
-    box->setMaxLength(13);
+    box->setMaxCharacters(13);
     showTop();
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12345678901234567"));
@@ -477,6 +480,137 @@ TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
     QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopq"));
     box->paste();
     EXPECT_EQ(box->text(), QStringLiteral("abcdefghijklm"));
+}
+
+// The limit counts characters (code points) and cuts only between whole characters, whichever way
+// the text comes in: typed (one key event per character, as a keyboard or an input method sends
+// it), pasted, set as a whole, or inserted through the accessibility interface.
+enum class Entry { Typed, Pasted, Set, InsertedAccessibly };
+
+struct LimitCase {
+    const char* name;
+    Entry way;
+    const char16_t* before; // in the box, cursor at its end
+    const char16_t* input;
+    const char16_t* held;
+};
+
+void PrintTo(const LimitCase& limitCase, std::ostream* out) {
+    *out << limitCase.name;
+}
+
+class TextBoxLimit : public testing::TestWithParam<LimitCase> {
+protected:
+    void SetUp() override {
+        box = std::make_unique<TextBox>();
+        box->setGeometry(0, 0, 300, 25);
+        box->setMaxCharacters(13);
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    }
+
+    void typeText(const QString& text) {
+        for (const char32_t c : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+            QApplication::sendEvent(box.get(), &press);
+        }
+    }
+
+    void pasteByKey(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    std::unique_ptr<TextBox> box;
+};
+
+QString text16(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+TEST_P(TextBoxLimit, HoldsWholeCharactersUpToTheLimit) {
+    const LimitCase& row = GetParam();
+    box->setText(text16(row.before));
+    switch (row.way) {
+    case Entry::Typed:
+        typeText(text16(row.input));
+        break;
+    case Entry::Pasted:
+        pasteByKey(text16(row.input));
+        break;
+    case Entry::Set:
+        box->setText(text16(row.input));
+        break;
+    case Entry::InsertedAccessibly:
+        QAccessible::queryAccessibleInterface(box.get())->editableTextInterface()->insertText(
+            int(box->text().size()), text16(row.input));
+        break;
+    }
+    EXPECT_EQ(box->text(), text16(row.held));
+    EXPECT_TRUE(box->text().isValidUtf16()) << "half a surrogate pair";
+    EXPECT_LE(box->text().toUcs4().size(), 13);
+}
+
+// clang-format off
+const LimitCase LimitCases[] = {
+    {"TypedEmojiAsThirteenth", Entry::Typed, u"", u"123456789012😀", u"123456789012😀"},
+    {"TypedEmojiAsFourteenth", Entry::Typed, u"", u"1234567890123😀", u"1234567890123"},
+    {"TypedSevenEmoji", Entry::Typed, u"", u"😀😀😀😀😀😀😀", u"😀😀😀😀😀😀😀"},
+    {"TypedFourteenEmoji", Entry::Typed, u"", u"😀😀😀😀😀😀😀😀😀😀😀😀😀😀", u"😀😀😀😀😀😀😀😀😀😀😀😀😀"},
+    {"TypedMarkPastTheLimit", Entry::Typed, u"123456789012", u"e\u0301", u"123456789012e"},
+    {"PastedTwoEmojiAfterTwelve", Entry::Pasted, u"", u"123456789012😀😀", u"123456789012😀"},
+    {"PastedEmojiAsFourteenth", Entry::Pasted, u"", u"1234567890123😀", u"1234567890123"},
+    {"PastedIntoAFullBox", Entry::Pasted, u"1234567890123", u"😀", u"1234567890123"},
+    {"PastedAfterTwelve", Entry::Pasted, u"123456789012", u"😀😀", u"123456789012😀"},
+    {"PastedLetterWithItsMark", Entry::Pasted, u"", u"12345678901e\u0301x", u"12345678901e\u0301"},
+    {"PastedMarkCutOffItsLetter", Entry::Pasted, u"", u"123456789012e\u0301", u"123456789012"},
+    {"PastedFlagCutInTwo", Entry::Pasted, u"", u"123456789012🇹🇷", u"123456789012"},
+    {"SetTwoEmojiAfterTwelve", Entry::Set, u"", u"123456789012😀😀", u"123456789012😀"},
+    {"SetSevenEmoji", Entry::Set, u"", u"😀😀😀😀😀😀😀", u"😀😀😀😀😀😀😀"},
+    {"SetMarkCutOffItsLetter", Entry::Set, u"", u"123456789012e\u0301", u"123456789012"},
+    {"InsertedAccessiblyAfterTen", Entry::InsertedAccessibly, u"1234567890", u"12😀😀", u"123456789012😀"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Controls, TextBoxLimit, testing::ValuesIn(LimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A refused keystroke and a cut paste leave the undo history whole, and the cursor after what went in.
+TEST_F(TextBoxLimit, UndoTakesBackACutPasteAndARefusedKeyLosesNothing) {
+    QTest::keyClicks(box.get(), QStringLiteral("1234"));
+    pasteByKey(QStringLiteral("56789012😀😀😀"));
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012😀"));
+    EXPECT_EQ(box->cursorPosition(), box->text().size());
+    typeText(QStringLiteral("x"));
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012😀"));
+    QTest::keyClick(box.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("1234"));
+
+    box->setCursorPosition(2);
+    pasteByKey(QStringLiteral("abcdefghijklmn"));
+    EXPECT_EQ(box->text(), QStringLiteral("12abcdefghi34"));
+    EXPECT_EQ(box->cursorPosition(), 11);
+    QTest::keyClick(box.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("1234"));
+}
+
+TEST_F(TextBoxLimit, TheContextMenusPasteCutsToWholeCharactersToo) {
+    box->setText(QStringLiteral("123456789012"));
+    QApplication::clipboard()->setText(QStringLiteral("😀😀"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box.get(), &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* pasteEntry = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->text().startsWith(QLineEdit::tr("&Paste")))
+            pasteEntry = entry;
+    ASSERT_NE(pasteEntry, nullptr);
+    pasteEntry->trigger();
+    menu->close();
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012😀"));
 }
 
 TEST_F(ControlsTest, MultiLineTextWrapsAtBlanksAndIsReadOnly) {

@@ -161,9 +161,7 @@ using NumberToTextTable = InLocale<WriteRow>;
 
 TEST_P(NumberToTextTable, WritesAtMostFifteenDigitsWithAFullStop) {
     EXPECT_EQ(NumberToText(row().number), row().text);
-    if (std::isfinite(row().number)) {
-        EXPECT_EQ(NumberToText(TextToNumber(row().text)), row().text) << "reads back";
-    }
+    EXPECT_EQ(NumberToText(TextToNumber(row().text)), row().text) << "reads back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, NumberToTextTable,
@@ -184,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Core, NumberToTextTable,
                              {std::numeric_limits<double>::infinity(), "inf"},
                              {-std::numeric_limits<double>::infinity(), "-inf"},
                              {std::numeric_limits<double>::quiet_NaN(), "nan"},
+                             {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
                          }),
                          rowName<WriteRow>);
 
@@ -218,14 +217,29 @@ INSTANTIATE_TEST_SUITE_P(Core, TextToNumberTable,
                              {"1e-05", 0.00001},
                              {"4e", 4},
                              {"4e+", 4},
-                             {"inf", 0},
-                             {"nan", 0},
+                             {"inf", std::numeric_limits<double>::infinity()},
+                             {"-inf", -std::numeric_limits<double>::infinity()},
+                             {"infinity", std::numeric_limits<double>::infinity()},
+                             {"Inf", 0},
+                             {"in", 0},
+                             {"-i", 0},
                              {"1e999", std::numeric_limits<double>::max()},
                              {"-1e999", -std::numeric_limits<double>::max()},
                              {"1e-999", 0},
                              {"0.0001e400", std::numeric_limits<double>::max()},
                          }),
                          rowName<ReadRow>);
+
+// NaN equals nothing, so it is checked by kind and sign: an undefined product written as "nan"
+// must not come back as 0 and be shown as "0   Ohm".
+TEST(TextToNumber, ReadsNotANumberBackWithItsSign) {
+    for (const char* text : {"nan", "-nan", "nan(1)"}) {
+        const double number = TextToNumber(text);
+        EXPECT_TRUE(std::isnan(number)) << text;
+        EXPECT_EQ(std::signbit(number), text[0] == '-') << text;
+    }
+    EXPECT_EQ(TextToNumber("NaN"), 0);
+}
 
 TEST(TextToNumber, ReadsAHundredDigitsAndTheTinyWithoutFailing) {
     EXPECT_EQ(TextToNumber(std::string(400, '9')), std::numeric_limits<double>::max());
@@ -244,27 +258,49 @@ TEST(IsNumericText, OneToThirteenAsciiDigitsOnly) {
                                            3)));
 }
 
-TEST(TextOperations, CountCharactersNotBytes) {
-    EXPECT_EQ(CharAt("47", 1), "4");
-    EXPECT_EQ(CharAt("47", 2), "7");
-    EXPECT_EQ(CharAt("47", 3), "");
-    EXPECT_EQ(CharAt("47", 0), "");
-    EXPECT_EQ(CharAt("47", -5), "");
-    EXPECT_EQ(CharAt("", 1), "");
-    EXPECT_EQ(CharAt("ÇIKIŞ", 1), "Ç");
-    EXPECT_EQ(CharAt("ÇIKIŞ", 5), "Ş");
-    EXPECT_EQ(CharAt("4٣7", 2), "٣");
-    EXPECT_EQ(TextLength(""), 0);
-    EXPECT_EQ(TextLength("ÇIKIŞ"), 5);
-    EXPECT_EQ(TextLength("😀1"), 2);
-    // Invalid UTF-8 still gives characters, never a read past the end.
-    EXPECT_EQ(TextLength("\x80\x80"), 1);
-    EXPECT_EQ(CharAt("\xe2\x82", 1), "\xe2\x82");
-    EXPECT_EQ(CharAt("a\xc3", 2), "\xc3");
-    EXPECT_EQ(Blanks(3), "   ");
-    EXPECT_EQ(Blanks(0), "");
-    EXPECT_EQ(Blanks(-2), "");
+// Texts are counted in characters (code points), not bytes; invalid UTF-8 still gives characters,
+// never a read past the end.
+struct TextOperationRow {
+    const char* name;
+    std::string (*operation)();
+    const char* expected;
+};
+
+class TextOperations : public testing::TestWithParam<TextOperationRow> {};
+
+TEST_P(TextOperations, CountCharactersNotBytes) {
+    EXPECT_EQ(GetParam().operation(), GetParam().expected);
 }
+
+std::string lengthOf(std::string_view text) {
+    return std::to_string(TextLength(text));
+}
+
+// clang-format off
+const TextOperationRow TextOperationRows[] = {
+    {"CharAtFirst",               [] { return CharAt("47", 1); },         "4"},
+    {"CharAtSecond",              [] { return CharAt("47", 2); },         "7"},
+    {"CharAtPastTheEnd",          [] { return CharAt("47", 3); },         ""},
+    {"CharAtZero",                [] { return CharAt("47", 0); },         ""},
+    {"CharAtNegative",            [] { return CharAt("47", -5); },        ""},
+    {"CharAtOfEmpty",             [] { return CharAt("", 1); },           ""},
+    {"CharAtTurkishFirst",        [] { return CharAt("ÇIKIŞ", 1); },      "Ç"},
+    {"CharAtTurkishLast",         [] { return CharAt("ÇIKIŞ", 5); },      "Ş"},
+    {"CharAtArabicIndicDigit",    [] { return CharAt("4٣7", 2); },        "٣"},
+    {"LengthOfEmpty",             [] { return lengthOf(""); },            "0"},
+    {"LengthOfTurkish",           [] { return lengthOf("ÇIKIŞ"); },       "5"},
+    {"LengthWithEmoji",           [] { return lengthOf("😀1"); },         "2"},
+    {"LengthOfLoneContinuations", [] { return lengthOf("\x80\x80"); },    "1"},
+    {"CharAtOfCutSequence",       [] { return CharAt("\xe2\x82", 1); },   "\xe2\x82"},
+    {"CharAtOfCutLastCharacter",  [] { return CharAt("a\xc3", 2); },      "\xc3"},
+    {"ThreeBlanks",               [] { return Blanks(3); },               "   "},
+    {"NoBlanks",                  [] { return Blanks(0); },               ""},
+    {"NegativeBlanks",            [] { return Blanks(-2); },              ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Core, TextOperations, testing::ValuesIn(TextOperationRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Power, TenToEveryMultiplierIsTheNearestDouble) {
     const double expected[] = {0.01, 0.1, 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -288,21 +324,26 @@ TEST(IsAboveZero, ComparesTheNumberNotTheText) {
 }
 
 // Every text NumberToText writes reads back as the number it was written from, to 15 digits, and
-// writes again as the same text; a decimal of at most 15 digits survives the trip exactly.
-void checkRoundTrips() {
+// writes again as the same text (random bit patterns); a decimal of at most 15 digits survives the
+// trip exactly (random decimals).
+void checkBitPatterns() {
     std::mt19937_64 random(20261222);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
         double number;
         const std::uint64_t pattern = bits(random);
         std::memcpy(&number, &pattern, sizeof number);
-        if (!std::isfinite(number))
-            continue;
         const std::string text = NumberToText(number);
         const double back = TextToNumber(text);
         ASSERT_EQ(NumberToText(back), text) << text;
+        if (!std::isfinite(number))
+            continue;
         ASSERT_LE(std::abs(back - number), std::abs(number) * 1e-14) << text;
     }
+}
+
+void checkDecimals() {
+    std::mt19937_64 random(20261222);
     std::uniform_int_distribution<std::int64_t> mantissas(-999999999999999, 999999999999999);
     std::uniform_int_distribution<int> exponents(-30, 30);
     for (int i = 0; i < 20000; ++i) {
@@ -314,16 +355,24 @@ void checkRoundTrips() {
     }
 }
 
-TEST(NumberText, RoundTripsInTheCLocale) {
-    checkRoundTrips();
+struct RoundTripRow {
+    const char* what;
+    void (*check)();
+    std::string name() const { return what; }
+};
+
+using NumberTextRoundTrips = InLocale<RoundTripRow>;
+
+TEST_P(NumberTextRoundTrips, ReadBackWhatWasWritten) {
+    row().check();
 }
 
-TEST(NumberText, RoundTripsInTheTurkishLocale) {
-    if (const std::string why = testing_support::useTurkishLocale(); !why.empty())
-        GTEST_SKIP() << why;
-    checkRoundTrips();
-    testing_support::useCLocale();
-}
+INSTANTIATE_TEST_SUITE_P(Core, NumberTextRoundTrips,
+                         inBothLocales<RoundTripRow>({
+                             {"RandomBitPatterns", checkBitPatterns},
+                             {"RandomDecimals", checkDecimals},
+                         }),
+                         rowName<RoundTripRow>);
 
 // ---- Resistance text ----------------------------------------------------------------------------
 
@@ -358,6 +407,9 @@ INSTANTIATE_TEST_SUITE_P(Core, ResistanceTable,
                              {"9999999999999", "9999999.999999   MOhm"},
                              {"-15000", "-15000   Ohm"},
                              {"abc", "0   Ohm"},
+                             {"inf", "inf   MOhm"},
+                             {"-inf", "-inf   Ohm"},
+                             {"nan", "nan   Ohm"},
                          }),
                          rowName<ResistanceRow>);
 
@@ -397,6 +449,10 @@ INSTANTIATE_TEST_SUITE_P(Core, ValueFromBandsTable,
                              {"", "", "", "", {"", "0", "+/- %", "0   Ohm"}},
                              {"", "", "-1", "-1", {"", "0", "+/- %-1", "0   Ohm"}},
                              {"4", "7", "2", "5", {"47", "4700", "+/- %5", "4.7   KOhm"}},
+                             // Too large for a double: the product stays infinite to the last step.
+                             {"4", "7", "400", "5", {"47", "inf", "+/- %5", "inf   MOhm"}},
+                             {"9", "9", "308", "5", {"99", "inf", "+/- %5", "inf   MOhm"}},
+                             {"4", "7", "-400", "5", {"47", "0", "+/- %5", "0   Ohm"}},
                          }),
                          rowName<BandsRow>);
 

@@ -26,10 +26,6 @@ using namespace guitest;
 
 namespace {
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class MainWindow : public testing::Test {
 protected:
     void SetUp() override { form = showMainWindow(); }
@@ -151,12 +147,11 @@ protected:
 
     // Leaves something in every control a reset empties, as earlier calculations would.
     void dirtyBothPanels() {
-        for (controls::Label* band :
-             {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3, form->FR1->RENKOD4})
+        for (controls::Label* band : valueBands(form->FR1))
             band->setBackColour(0x000000FF);
         form->FR1->DEGER->setText("4.7   KOhm");
         form->FR1->TOLDEGER->setText("+/- %5");
-        for (controls::TextBox* text : {form->FR1->TX1, form->FR1->TX2, form->FR1->TX3, form->FR1->TX4})
+        for (controls::TextBox* text : valueTexts(form->FR1))
             text->setText("4");
         form->FR1->RENKFR1[2]->show(); // an open picker
         for (controls::Label* band : form->FR2->LBD)
@@ -167,13 +162,12 @@ protected:
     }
 
     void expectValuePanelReset(bool reset) {
-        for (controls::Label* band :
-             {form->FR1->RENKOD1, form->FR1->RENKOD2, form->FR1->RENKOD3, form->FR1->RENKOD4})
+        for (controls::Label* band : valueBands(form->FR1))
             EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x000000FFu)
                 << band->objectName().toStdString();
         EXPECT_EQ(form->FR1->DEGER->text().isEmpty(), reset);
         EXPECT_EQ(form->FR1->TOLDEGER->text().isEmpty(), reset);
-        for (controls::TextBox* text : {form->FR1->TX1, form->FR1->TX2, form->FR1->TX3, form->FR1->TX4})
+        for (controls::TextBox* text : valueTexts(form->FR1))
             EXPECT_EQ(text->text().isEmpty(), reset) << text->objectName().toStdString();
         EXPECT_TRUE(form->FR1->RENKFR1[2]->isVisibleTo(form->FR1)) << "an open picker stays open";
     }
@@ -260,9 +254,13 @@ TEST_F(MainWindow, SpacePressesTheFocusedButton) {
     EXPECT_EQ(panelInView(), "HELPFR");
 }
 
+// "ÇIKIŞ" calls QApplication::exit, which outside an event loop would leave the next loop to end at
+// once; it is pressed inside one, which ends with it.
 TEST_F(MainWindow, CikisClosesEveryWindowAndEndsTheEventLoop) {
     press("TABLOCB");
-    ASSERT_NE(codetable::codeTableWindow(), nullptr);
+    codetable::Form2* table = codetable::codeTableWindow();
+    ASSERT_NE(table, nullptr);
+    table->move(20, 30);
     bool ended = true;
     QTimer::singleShot(0, [&] { press("CIKISCB"); });
     QTimer::singleShot(5000, [&] {
@@ -273,6 +271,7 @@ TEST_F(MainWindow, CikisClosesEveryWindowAndEndsTheEventLoop) {
     EXPECT_TRUE(ended);
     flushDeletes();
     EXPECT_EQ(codetable::codeTableWindow(), nullptr);
+    EXPECT_EQ(codeTableWindows(), 0);
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -82,10 +82,6 @@ std::string decimal(long number) {
     return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
 }
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Settles what a step left behind: pending paints and the windows closed in it.
 void settle() {
     QCoreApplication::processEvents();
@@ -221,16 +217,9 @@ protected:
         model.reset();
     }
 
-    std::array<controls::Label*, 4> bands() const {
-        return {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
-    }
-    std::array<controls::TextBox*, 4> texts() const {
-        return {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
-    }
-
     // A random point of band target n's patch (0..3), clicked through the window.
     void clickBand(int n) {
-        QWidget* band = bands()[n];
+        QWidget* band = valueBands(panel)[n];
         clickAt(window(), band->mapTo(window(), pointIn(random, band->rect())));
         model.open[n] = true;
     }
@@ -277,8 +266,8 @@ protected:
 
     void expectModel() const {
         for (int k = 0; k < core::PickerCount; ++k) {
-            ASSERT_EQ(bands()[k]->backColour(), model.colours[k]) << "band " << k + 1;
-            ASSERT_EQ(texts()[k]->text().toStdString(), model.texts[k]) << "TX" << k + 1;
+            ASSERT_EQ(valueBands(panel)[k]->backColour(), model.colours[k]) << "band " << k + 1;
+            ASSERT_EQ(valueTexts(panel)[k]->text().toStdString(), model.texts[k]) << "TX" << k + 1;
             ASSERT_EQ(!panel->RENKFR1[k]->isHidden(), model.open[k]) << "picker " << k;
         }
         core::BandsValue value;
@@ -342,23 +331,7 @@ protected:
             panel->TXX->setText(entry);
             return;
         }
-        clickOn(window(), panel->TXX);
-        QTest::keyClick(panel->TXX, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(panel->TXX, Qt::Key_Delete);
-        for (const QChar c : entry) {
-            if (c.unicode() < 0x80)
-                QTest::keyClicks(panel->TXX, QString(c));
-            else
-                QTest::sendKeyEvent(QTest::Click, panel->TXX, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-
-    std::string state() const {
-        std::string s;
-        for (const controls::Label* band : panel->LBD)
-            s += decimal(long(band->backColour())) + ' ';
-        s += panel->LBD[2]->isHidden() ? "third hidden " : "third shown ";
-        return s + panel->DEGERLB->text().toStdString();
+        typeEntry(window(), panel->TXX, entry);
     }
 
     void pressTamam() { clickOn(window(), panel->TAMAMCB); }
@@ -380,7 +353,7 @@ TEST_F(ColourSoak, TamamOnRandomEntries) {
         ASSERT_EQ(panel->TXX->text(), entry);
         const core::ValueColours expected = core::ColoursFromValue(entry.toStdString());
         if (!expected.numeric) {
-            const std::string before = state();
+            const std::string before = colourPanelState(panel);
             QString message;
             const int boxes = expectModal([this] { pressTamam(); },
                                           [&message](QWidget* dialog) {
@@ -390,7 +363,7 @@ TEST_F(ColourSoak, TamamOnRandomEntries) {
                                           });
             ASSERT_EQ(boxes, 1) << entry.toStdString();
             ASSERT_EQ(message, "RAKAM GiRiNiZ");
-            ASSERT_EQ(state(), before) << entry.toStdString();
+            ASSERT_EQ(colourPanelState(panel), before) << entry.toStdString();
         } else {
             pressTamam();
             const int indices[] = {expected.band1, expected.band2, expected.band3, expected.multiplier};

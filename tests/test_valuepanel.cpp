@@ -51,14 +51,10 @@ protected:
         form = showMainWindow();
         panel = form->FR1;
     }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void TearDown() override { flushDeletes(); }
 
-    std::array<controls::Label*, 4> bands() const {
-        return {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
-    }
-    std::array<controls::TextBox*, 4> texts() const {
-        return {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
-    }
+    std::array<controls::Label*, 4> bands() const { return valueBands(panel); }
+    std::array<controls::TextBox*, 4> texts() const { return valueTexts(panel); }
 
     void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
     void clickBand(int n) { clickOn(form.get(), bands()[n - 1]); }
