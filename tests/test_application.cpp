@@ -39,7 +39,7 @@ TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
 TEST(Application, HasTheButterflyAsItsWindowIcon) {
     const QIcon icon = QApplication::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int side : {16, 32}) {
+    for (const int side : {16, 32, 48, 64, 128}) {
         SCOPED_TRACE(side);
         const QSize size(side, side);
         EXPECT_TRUE(sizes.contains(size));
