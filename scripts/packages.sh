@@ -8,12 +8,12 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberat
 # dpkg-shlibdeps (the package's library dependencies) and dpkg-buildflags (Debian's hardening flags).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
-# To build and run every test as well. lintian checks the package; xvfb and x11-utils (xprop,
-# xwininfo) let a test look at the program's windows on a private X server. clang and libclang-rt-14-dev bring libFuzzer and clang's
-# sanitizer runtimes (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in
-# their reports.
+# To build and run every test as well. lintian checks the package, and man-db's man its manual
+# page; xvfb and x11-utils (xprop, xwininfo) let a test look at the program's windows on a private X
+# server. clang and libclang-rt-14-dev bring libFuzzer and clang's sanitizer runtimes
+# (scripts/fuzz.sh); llvm brings llvm-symbolizer, which names the functions in their reports.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
-    desktop-file-utils appstream lintian xvfb x11-utils
+    desktop-file-utils appstream lintian man-db xvfb x11-utils
     clang libclang-rt-14-dev llvm)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
