@@ -25,6 +25,31 @@ int refuse(const QCommandLineParser& parser, const QString& error) {
     return EXIT_FAILURE;
 }
 
+// The toolkit's own options (the platform plugin, the widget style, right-to-left layout, the session
+// a session manager restores, ...), which the windows' application takes from the command line
+// itself: accepted here, kept out of the help, and left in place for it.
+void acceptToolkitOptions(QCommandLineParser& parser) {
+    struct ToolkitOption {
+        const char* name;
+        bool takesValue;
+    };
+    // clang-format off
+    static const ToolkitOption toolkitOptions[] = {
+        {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+        {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"reverse", false},
+        {"session", true}, {"display", true}, {"name", true}, {"title", true}, {"visual", true},
+        {"style", true}, {"stylesheet", true}, {"widgetcount", false},
+    };
+    // clang-format on
+    for (const ToolkitOption& toolkitOption : toolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkitOption.name));
+        if (toolkitOption.takesValue)
+            option.setValueName(QStringLiteral("değer"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // Answers --help and --version and refuses what the program does not take, before any window system
 // is touched: the answers work on a text console with no display, and a refused command line opens
 // no window. Returns the exit status when the program ends here, nothing when the windows are to open.
@@ -40,6 +65,9 @@ std::optional<int> answerCommandLine(int& argc, char* argv[]) {
         "cinsinden bir değerden de bantların renklerini bulur."));
     parser.addHelpOption();
     parser.addVersionOption();
+    // The toolkit's options are written with one dash ("-style fusion"), as its programs take them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    acceptToolkitOptions(parser);
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return refuse(parser, parser.errorText());

@@ -88,6 +88,8 @@ const CommandLineCase commandLineCases[] = {
     {"UnknownShort",  {QStringLiteral("-x")},        1, "", "direnc: Bilinmeyen seçenek 'x'.\n" + usage},
     {"StrayArgument", {QStringLiteral("4700")},      1, "", "direnc: Beklenmeyen argüman '4700'.\n" + usage},
     {"StrayAfterOne", {QStringLiteral("-v"), QStringLiteral("x")}, 1, "", "direnc: Beklenmeyen argüman 'x'.\n" + usage},
+    {"ToolkitOptionWithoutValue", {QStringLiteral("-style")}, 1, "", "direnc: '-style' sonrası değer eksik.\n" + usage},
+    {"ToolkitOptionBeforeVersion", {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}, 0, version, ""},
 };
 // clang-format on
 

@@ -2,8 +2,9 @@
 # The program's windows on a real X server, as a dock or task switcher sees them: the main window is
 # mapped, and the icon it carries (_NET_WM_ICON, read back with xprop) holds the sizes those ask for,
 # 16 to 128 pixels, so that none is scaled up from a smaller one, each a picture (a quarter of it or
-# more not transparent, in many colours) rather than an empty or flat square. Run once without arguments and once
-# with a bare "--", which ends the options and goes through the command line before the windows open.
+# more not transparent, in many colours) rather than an empty or flat square. Run without arguments,
+# with a bare "--" (which ends the options), and with one of the toolkit's own options, "-style
+# fusion": the last two go through the command line before the windows open.
 # Starts its own Xvfb (Debian's xvfb, with xprop and xwininfo from x11-utils) and stops it.
 #
 #   test_window.sh PROGRAM
@@ -55,7 +56,7 @@ icon_sizes() {
 }
 
 failures=0
-for arguments in "" "--"; do
+for arguments in "" "--" "-style fusion"; do
     # shellcheck disable=SC2086 # the empty case is no argument at all
     "$program" $arguments 2>"$work/program.log" &
     program_pid=$!
