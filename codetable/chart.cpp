@@ -1,13 +1,14 @@
 #include "codetable/chart.h"
 
+#include "core/colours.h"
+
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <cmath>
-#include <span>
+#include <iterator>
 
 namespace codetable {
 namespace {
@@ -58,52 +59,44 @@ struct Band {
 constexpr Band HeaderRow{364, 420};
 constexpr Band EmptyRow{420, 468};
 // The header's texts stand on its bottom rule.
-constexpr double HeaderTextBottom = 416;
+constexpr double HeaderTextBottom = HeaderRow.bottom - RuleWidth;
 
 struct ColourRow {
     Band band;
-    QRgb fill; // of column 1; the other columns are aqua
-    QRgb ink;  // of the name
-    // Column by column, name first; an empty text leaves only the fill.
-    const char* texts[ColumnCount];
+    core::CodeColour colour; // whose name column 1 shows
+    QRgb fill;               // of column 1; the other columns are aqua
+    QRgb ink;                // of the name
+    // Columns 2 to 6; an empty text leaves only the fill.
+    const char* entries[ColumnCount - 1];
 };
 
+using Colour = core::CodeColour;
+
+// clang-format off
 const ColourRow ColourRows[] = {
-    {{468, 532}, qRgb(0, 0, 0), Light, {"SİYAH", "0", "0", "0", "1", ""}},
-    {{532, 596}, qRgb(153, 51, 0), Light, {"KAHVERENGİ", "1", "1", "1", "10", "+/- %1'"}},
-    {{596, 660}, qRgb(255, 0, 0), Dark, {"KIRMIZI", "2", "2", "2", "100", "+/- %2'"}},
-    {{660, 724}, qRgb(255, 102, 0), Dark, {"TURUNCU", "3", "3", "3", "1K", ""}},
-    {{724, 788}, qRgb(255, 255, 0), Dark, {"SARI", "4", "4", "4", "10K", ""}},
-    {{788, 852}, qRgb(0, 128, 0), Dark, {"YEŞİL", "5", "5", "5", "100K", "+/- %0.5'"}},
-    {{852, 916}, qRgb(0, 0, 255), Light, {"MAVİ", "6", "6", "6", "1M", "+/- %0.25'"}},
-    {{916, 980}, qRgb(128, 0, 128), Light, {"MOR", "7", "7", "7", "10M", "+/- %0.1'"}},
-    {{980, 1044}, qRgb(150, 150, 150), Dark, {"GRİ", "8", "8", "8", "", "+/- %0.05'"}},
-    {{1044, 1108}, qRgb(255, 255, 255), Dark, {"BEYAZ", "9", "9", "9", "", ""}},
-    {{1108, 1160}, qRgb(255, 255, 153), Dark, {"ALTIN", "", "", "", "0.1", "+/- %5'"}},
-    {{1160, 1212}, qRgb(128, 128, 128), Dark, {"GÜMÜŞ", "", "", "", "0.01", "+/- %10'"}},
+    {{468, 532},   Colour::Black,  qRgb(0, 0, 0),       Light, {"0", "0", "0", "1", ""}},
+    {{532, 596},   Colour::Brown,  qRgb(153, 51, 0),    Light, {"1", "1", "1", "10", "+/- %1'"}},
+    {{596, 660},   Colour::Red,    qRgb(255, 0, 0),     Dark,  {"2", "2", "2", "100", "+/- %2'"}},
+    {{660, 724},   Colour::Orange, qRgb(255, 102, 0),   Dark,  {"3", "3", "3", "1K", ""}},
+    {{724, 788},   Colour::Yellow, qRgb(255, 255, 0),   Dark,  {"4", "4", "4", "10K", ""}},
+    {{788, 852},   Colour::Green,  qRgb(0, 128, 0),     Dark,  {"5", "5", "5", "100K", "+/- %0.5'"}},
+    {{852, 916},   Colour::Blue,   qRgb(0, 0, 255),     Light, {"6", "6", "6", "1M", "+/- %0.25'"}},
+    {{916, 980},   Colour::Violet, qRgb(128, 0, 128),   Light, {"7", "7", "7", "10M", "+/- %0.1'"}},
+    {{980, 1044},  Colour::Grey,   qRgb(150, 150, 150), Dark,  {"8", "8", "8", "", "+/- %0.05'"}},
+    {{1044, 1108}, Colour::White,  qRgb(255, 255, 255), Dark,  {"9", "9", "9", "", ""}},
+    {{1108, 1160}, Colour::Gold,   qRgb(255, 255, 153), Dark,  {"", "", "", "0.1", "+/- %5'"}},
+    {{1160, 1212}, Colour::Silver, qRgb(128, 128, 128), Dark,  {"", "", "", "0.01", "+/- %10'"}},
 };
+// clang-format on
 
-// The grid's rules, each 4 units wide, drawn from the given coordinate right- or downwards. The header
-// is boxed across the full width; in the colour rows only columns 2 to 6 are ruled, so that the name
-// fills of column 1 abut.
-struct Rules {
-    Qt::Orientation direction;
-    std::span<const int> at;
-    double from;
-    double to;
-};
-
-constexpr int HeaderAcross[] = {364, 416};
-constexpr int HeaderDown[] = {0, 325, 535, 745, 955, 1218, 1494};
-constexpr int RowsAcross[] = {468, 532, 596, 660, 724, 788, 852, 916, 980, 1044, 1108, 1160, 1212};
-constexpr int RowsDown[] = {325, 535, 745, 955, 1218, 1494};
-
-const Rules GridRules[] = {
-    {Qt::Horizontal, HeaderAcross, 0, 1498},
-    {Qt::Vertical, HeaderDown, 364, 420},
-    {Qt::Horizontal, RowsAcross, 325, 1498},
-    {Qt::Vertical, RowsDown, 468, 1216},
-};
+// The text of a colour row in column c: the colour's name in column 1.
+QString rowText(const ColourRow& row, std::size_t c) {
+    if (c == 0) {
+        const std::string_view name = core::ColourName(row.colour);
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    return QString::fromUtf8(row.entries[c - 1]);
+}
 
 struct Picture {
     const char* resource;
@@ -165,8 +158,8 @@ QFont chartFont(int pixelSize, bool italic = false) {
     return font;
 }
 
-void drawText(QPainter& p, const QRectF& box, Qt::Alignment alignment, const char* text) {
-    p.drawText(box, int(alignment | Qt::AlignBottom) | Qt::TextSingleLine, QString::fromUtf8(text));
+void drawText(QPainter& p, const QRectF& box, Qt::Alignment alignment, const QString& text) {
+    p.drawText(box, int(alignment | Qt::AlignBottom) | Qt::TextSingleLine, text);
 }
 
 // The box a text of a colour row stands in: the cell within its rules, less the margin on the side
@@ -193,7 +186,7 @@ void drawHeaderTexts(QPainter& p) {
     for (const Column& column : Columns) {
         const QRectF box(QPointF(column.left + TextMargin, HeaderRow.top + RuleWidth),
                          QPointF(column.right, HeaderTextBottom));
-        drawText(p, box, Qt::AlignLeft, column.header);
+        drawText(p, box, Qt::AlignLeft, QString::fromUtf8(column.header));
     }
 }
 
@@ -202,19 +195,42 @@ void drawRowTexts(QPainter& p) {
         p.setFont(chartFont(Columns[c].entrySize));
         for (const ColourRow& row : ColourRows) {
             p.setPen(QColor(c == 0 ? row.ink : Black));
-            drawText(p, entryBox(Columns[c], row.band), Columns[c].entryAlignment, row.texts[c]);
+            drawText(p, entryBox(Columns[c], row.band), Columns[c].entryAlignment, rowText(row, c));
         }
     }
 }
 
-void drawRules(QPainter& p) {
-    for (const Rules& rules : GridRules)
-        for (int at : rules.at) {
-            const QRectF rule = rules.direction == Qt::Horizontal
-                                    ? QRectF(rules.from, at, rules.to - rules.from, RuleWidth)
-                                    : QRectF(at, rules.from, RuleWidth, rules.to - rules.from);
-            p.fillRect(rule, QColor(Dark));
-        }
+// The grid's rules, each RuleWidth wide, drawn from the given coordinate right- or downwards, on the
+// edges of the columns and rows.
+void ruleAcross(QPainter& p, double y, double left, double right) {
+    p.fillRect(QRectF(left, y, right - left, RuleWidth), QColor(Dark));
+}
+
+void ruleDown(QPainter& p, double x, double top, double bottom) {
+    p.fillRect(QRectF(x, top, RuleWidth, bottom - top), QColor(Dark));
+}
+
+// The header is boxed across the full width, its rules inside it; so is the right edge of the grid.
+void drawHeaderRules(QPainter& p) {
+    ruleAcross(p, HeaderRow.top, 0, ChartWidth);
+    ruleAcross(p, HeaderRow.bottom - RuleWidth, 0, ChartWidth);
+    for (const Column& column : Columns)
+        ruleDown(p, column.left, HeaderRow.top, HeaderRow.bottom);
+    ruleDown(p, ChartWidth - RuleWidth, HeaderRow.top, HeaderRow.bottom);
+}
+
+// In the colour rows only columns 2 to 6 are ruled, so that the name fills of column 1 abut: a rule
+// on the top of every row and one below the last.
+void drawRowRules(QPainter& p) {
+    const double left = Columns[0].right;
+    const double top = ColourRows[0].band.top;
+    const double below = std::prev(std::end(ColourRows))->band.bottom;
+    for (const ColourRow& row : ColourRows)
+        ruleAcross(p, row.band.top, left, ChartWidth);
+    ruleAcross(p, below, left, ChartWidth);
+    for (std::size_t c = 1; c < ColumnCount; ++c)
+        ruleDown(p, Columns[c].left, top, below + RuleWidth);
+    ruleDown(p, ChartWidth - RuleWidth, top, below + RuleWidth);
 }
 
 // A filled head of ArrowHeadLength by ArrowHeadWidth with its tip on the arrow's end, and the line
@@ -262,7 +278,7 @@ QPainterPath titlePath(const Title& title) {
 
 } // namespace
 
-ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
+ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("RENK KOD TABLOSU"));
 }
@@ -292,7 +308,8 @@ void ChartArea::drawGrid(QPainter& p) const {
     drawHeaderTexts(p);
     drawRowTexts(p);
     p.setRenderHint(QPainter::Antialiasing, false);
-    drawRules(p);
+    drawHeaderRules(p);
+    drawRowRules(p);
     p.restore();
 }
 
@@ -329,16 +346,6 @@ void ChartArea::drawTitles(QPainter& p) const {
         p.fillPath(path, QColor(title.fill));
     }
     p.restore();
-}
-
-void ChartArea::mousePressEvent(QMouseEvent* e) {
-    click_.press(e);
-}
-
-// A closed window may still see the rest of a double click; only a chart in view answers a click.
-void ChartArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (click_.release(e, this) && isVisible())
-        emit clicked();
 }
 
 } // namespace codetable

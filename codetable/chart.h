@@ -2,9 +2,7 @@
 // The table area of the code table window: the colour-code chart, drawn from its tables at paint time
 // and stretched to fill the area, and a click that the window answers by closing.
 
-#include "controls/primaryclick.h"
-
-#include <QWidget>
+#include "controls/clickarea.h"
 
 #include <array>
 #include <memory>
@@ -18,21 +16,16 @@ namespace codetable {
 inline constexpr double ChartWidth = 1498;
 inline constexpr double ChartHeight = 1632;
 
-class ChartArea : public QWidget {
+// Its click, clicked(), is a primary-button click on the chart.
+class ChartArea : public controls::ClickArea {
     Q_OBJECT
 
 public:
     explicit ChartArea(QWidget* parent = nullptr);
     ~ChartArea() override;
 
-signals:
-    // A primary-button click on the chart.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     // Each draws in picture units on a painter already scaled to the chart.
@@ -43,7 +36,6 @@ private:
 
     // The two resistor pictures, loaded when the chart is first painted.
     std::array<std::unique_ptr<QSvgRenderer>, 2> pictures_;
-    controls::PrimaryClick click_;
 };
 
 } // namespace codetable

@@ -26,7 +26,6 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return title(); }
     void setCaptionColour(OLE_COLOR c);
-    OLE_COLOR captionColour() const { return captionColour_; }
     void setCaptionFont(const QFont& font);
     QFont captionFont() const;
     void setBackColour(OLE_COLOR c);

@@ -59,7 +59,7 @@ QSize Label::captionSize() const {
 
 void Label::fit() {
     if (autoSize_)
-        resize(captionSize()); // resize() keeps the top-left corner where the layout put it
+        resize(captionSize()); // resize() keeps the top-left corner where placeTwips put it
 }
 
 void Label::paintEvent(QPaintEvent*) {

@@ -7,10 +7,10 @@
 
 namespace controls {
 
-// A label of the layout tables: an opaque back, a caption drawn from the top-left corner on one line,
-// an optional single-line border, and a click event. With auto-size on it fits itself to its caption,
-// growing to the right from its top-left corner; with it off, the size is the stored one and a longer
-// caption is cut at the right edge.
+// A label: an opaque back, a caption drawn from the top-left corner on one line, an optional
+// single-line border, and a click event. With auto-size on it fits itself to its caption, growing to
+// the right from its top-left corner; with it off, the size is the stored one and a longer caption is
+// cut at the right edge.
 class Label : public QLabel {
     Q_OBJECT
 

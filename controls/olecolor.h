@@ -7,17 +7,13 @@
 
 namespace controls {
 
-// A colour as the layout tables write it: 0x00BBGGRR for a plain colour, 0x800000nn for system colour
+// A colour as the windows' code writes it: 0x00BBGGRR for a plain colour, 0x800000nn for system colour
 // nn. Controls store it unchanged and resolve it only when they paint, so a system colour copied from
 // one control to another stays a system colour and follows the desktop.
 using OLE_COLOR = std::uint32_t;
 
 constexpr OLE_COLOR systemColour(unsigned number) {
     return 0x80000000u | number;
-}
-
-constexpr OLE_COLOR rgbColour(unsigned red, unsigned green, unsigned blue) {
-    return (red & 0xFFu) | (green & 0xFFu) << 8 | (blue & 0xFFu) << 16;
 }
 
 // The system colours the windows use by name.

@@ -23,7 +23,7 @@ void drawFocusMark(QPainter& p, const QRect& r) {
 
 } // namespace
 
-Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+Swatch::Swatch(QWidget* parent) : ClickArea(parent) {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,30 +34,14 @@ void Swatch::setBackColour(OLE_COLOR c) {
     update();
 }
 
-void Swatch::setBorder(bool on) {
-    border_ = on;
-    update();
-}
-
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect inside = rect();
-    if (border_) {
-        qDrawWinPanel(&p, inside, palette(), true);
-        inside.adjust(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
-    }
+    qDrawWinPanel(&p, rect(), palette(), true);
+    const QRect inside =
+        rect().adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     p.fillRect(inside, resolveColour(back_, palette()));
     if (hasFocus())
         drawFocusMark(p, inside.adjusted(1, 1, -1, -1));
-}
-
-void Swatch::mousePressEvent(QMouseEvent* e) {
-    click_.press(e);
-}
-
-void Swatch::mouseReleaseEvent(QMouseEvent* e) {
-    if (click_.release(e, this))
-        emit clicked();
 }
 
 } // namespace controls

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "controls/clickarea.h"
 #include "controls/olecolor.h"
-#include "controls/primaryclick.h"
-
-#include <QWidget>
 
 namespace controls {
 
 // A picture box that shows one colour in a sunken border. It takes the focus by Tab and by click and
 // shows a focus mark, but no key acts on it: a swatch is chosen only by a mouse click.
-class Swatch : public QWidget {
+class Swatch : public ClickArea {
     Q_OBJECT
 
 public:
@@ -17,21 +15,12 @@ public:
 
     void setBackColour(OLE_COLOR c);
     OLE_COLOR backColour() const { return back_; }
-    void setBorder(bool on);
-    bool hasBorder() const { return border_; }
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     OLE_COLOR back_ = ButtonFace;
-    bool border_ = true;
-    PrimaryClick click_;
 };
 
 } // namespace controls

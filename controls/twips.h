@@ -6,7 +6,8 @@ class QWidget;
 
 namespace controls {
 
-// Layout tables give every position and size in twips; Qt works in device-independent pixels, and its
+// The windows write every position and size in twips, one placeTwips line or table row per control in
+// the create functions of each window and panel; Qt works in device-independent pixels, and its
 // high-DPI scaling takes them on from there. 15 twips make one pixel; the rounding is to the nearest
 // pixel and symmetric about zero, so a negative offset rounds like its positive mirror.
 constexpr int twips(int t) {
@@ -15,7 +16,7 @@ constexpr int twips(int t) {
 
 QRect twipsRect(int left, int top, int width, int height);
 
-// Places w in its parent (or on the screen for a window) from one row of a layout table.
+// Places w in its parent (or on the screen for a window) at a corner and size in twips.
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
 } // namespace controls

@@ -7,13 +7,16 @@
 namespace core {
 namespace {
 
-struct ColumnColour_ {
+// A colour as the tables store it, with the name a band that takes it is called by.
+struct NamedColour {
     OLE_COLOR colour;
     std::string_view name;
 };
 
-// Black, white and silver are system colours so that they follow the desktop's colour scheme.
-constexpr std::array<ColumnColour_, ColumnCount> Columns{{
+// The colours of the code, in the order of CodeColour. Black, white and silver are stored as the
+// system colours 7, 9 and 11, which the controls resolve to a fixed black, white and silver whatever
+// the desktop's colour scheme, so that the code reads right under any theme.
+constexpr std::array<NamedColour, CodeColourCount> CodeColours{{
     {0x80000007, "SİYAH"},
     {0x00004080, "KAHVERENGİ"},
     {0x000000FF, "KIRMIZI"},
@@ -24,9 +27,20 @@ constexpr std::array<ColumnColour_, ColumnCount> Columns{{
     {0x00FF8080, "MOR"},
     {0x00C0C0C0, "GRİ"},
     {0x80000009, "BEYAZ"},
-    {0x8000000B, "GÜMÜŞ"},
     {0x0000C0C0, "ALTIN"},
+    {0x8000000B, "GÜMÜŞ"},
 }};
+
+constexpr const NamedColour& code(CodeColour colour) {
+    return CodeColours[std::size_t(colour)];
+}
+
+using enum CodeColour;
+
+// The colour of each swatch column, the same in every picker.
+constexpr std::array<CodeColour, ColumnCount> Columns{
+    Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Silver, Gold,
+};
 
 // Each picker's swatches by column: the band value text of the swatch's hidden label, and whether
 // the swatch is shown. Hidden swatches cannot be clicked, so their texts never reach a band. The
@@ -49,22 +63,38 @@ constexpr std::array<std::array<Cell, ColumnCount>, PickerCount> Cells{{
 }};
 // clang-format on
 
-constexpr std::array<OLE_COLOR, PaletteCount> Palette{
-    0x80000007, 0x00004080, 0x000000FF, 0x000080FF, 0x0000FFFF, 0x0000FF00,
-    0x00FF0000, 0x00FF8080, 0x00C0C0C0, 0x80000009, 0x0000C0C0,
-    0x8000000C, // the application workspace colour, reached only by a multiplier of 10^11
+// Palette swatch i stands for the digit or the power of ten i.
+constexpr std::array<NamedColour, PaletteCount> Palette{
+    code(Black),
+    code(Brown),
+    code(Red),
+    code(Orange),
+    code(Yellow),
+    code(Green),
+    code(Blue),
+    code(Violet),
+    code(Grey),
+    code(White),
+    code(Gold),
+    // The application workspace colour, system colour 12, reached only by a multiplier of 10^11: no
+    // colour of the code, so it has a name of its own.
+    NamedColour{0x8000000C, "KOYU GRİ"},
 };
-
-// clang-format off
-constexpr std::array<std::string_view, PaletteCount> PaletteNames{
-    "SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI", "YEŞİL",
-    "MAVİ",  "MOR",        "GRİ",     "BEYAZ",   "ALTIN", "KOYU GRİ",
-};
-// clang-format on
 
 void checkRange(int value, int count, const char* what) {
     if (value < 0 || value >= count)
         throw std::out_of_range(std::string(what) + " out of range: " + std::to_string(value));
+}
+
+// The name of a colour that a swatch or palette swatch gives a band; the empty text for any other.
+std::string_view bandColourName(OLE_COLOR colour) {
+    for (const NamedColour& entry : CodeColours)
+        if (entry.colour == colour)
+            return entry.name;
+    for (const NamedColour& entry : Palette)
+        if (entry.colour == colour)
+            return entry.name;
+    return {};
 }
 
 } // namespace
@@ -90,44 +120,29 @@ SwatchEntry SwatchAt(int index) {
     const int picker = SwatchPicker(index);
     const int column = SwatchColumn(index);
     const Cell& cell = Cells[picker][column];
-    SwatchEntry entry{Columns[column].colour, cell.shown, std::nullopt};
+    SwatchEntry entry{code(Columns[column]).colour, cell.shown, std::nullopt};
     if (cell.text != nullptr)
         entry.bandText = cell.text;
     return entry;
 }
 
-OLE_COLOR ColumnColour(int column) {
-    checkRange(column, ColumnCount, "column");
-    return Columns[column].colour;
+std::string_view ColourName(CodeColour colour) {
+    checkRange(int(colour), CodeColourCount, "code colour");
+    return code(colour).name;
 }
 
 std::string_view ColumnColourName(int column) {
     checkRange(column, ColumnCount, "column");
-    return Columns[column].name;
+    return code(Columns[column]).name;
 }
 
 OLE_COLOR PaletteColour(int index) {
     checkRange(index, PaletteCount, "palette index");
-    return Palette[index];
-}
-
-std::string_view PaletteColourName(int index) {
-    checkRange(index, PaletteCount, "palette index");
-    return PaletteNames[index];
-}
-
-std::string_view BandColourName(OLE_COLOR colour) {
-    for (const ColumnColour_& column : Columns)
-        if (column.colour == colour)
-            return column.name;
-    for (int index = 0; index < PaletteCount; ++index)
-        if (Palette[index] == colour)
-            return PaletteNames[index];
-    return {};
+    return Palette[index].colour;
 }
 
 std::string BandSpokenName(std::string_view band, OLE_COLOR colour) {
-    const std::string_view name = BandColourName(colour);
+    const std::string_view name = bandColourName(colour);
     std::string spoken(band);
     if (!name.empty())
         spoken.append(": ").append(name);

@@ -20,6 +20,14 @@ inline constexpr int ColumnCount = 12;
 inline constexpr int SwatchCount = PickerCount * ColumnCount;
 inline constexpr int PaletteCount = 12;
 
+// The twelve colours of the colour code, in the order of the code table's rows: the digit colours
+// black to white, then gold and silver.
+enum class CodeColour { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver };
+inline constexpr int CodeColourCount = 12;
+
+// The Turkish name of a colour of the code, as the pickers, the bands and the code table write it.
+std::string_view ColourName(CodeColour colour);
+
 // One swatch of a band picker: its colour, whether it can be seen and clicked, and the band value
 // text that its hidden label carries (none for the one swatch without a label).
 struct SwatchEntry {
@@ -39,24 +47,17 @@ int SwatchIndex(int picker, int column);
 int SwatchPicker(int index);
 int SwatchColumn(int index);
 
-// The colour every picker shows in `column`, and its Turkish name: columns 0..9 are the digit
-// colours black to white, 10 silver, 11 gold.
-OLE_COLOR ColumnColour(int column);
+// The Turkish name of the colour every picker shows in `column`: columns 0..9 are the digit colours
+// black to white, 10 silver, 11 gold.
 std::string_view ColumnColourName(int column);
 
 // Palette swatch PICC(index), 0..11: the colour of a band that stands for the digit or the power of
 // ten `index`.
 OLE_COLOR PaletteColour(int index);
 
-// The Turkish name of the colour of palette swatch `index`.
-std::string_view PaletteColourName(int index);
-
-// The Turkish name of a colour that a swatch or palette swatch gives a band; the empty text for any
-// other colour (the reset grey, the start colours of the bands).
-std::string_view BandColourName(OLE_COLOR colour);
-
-// What a screen reader calls a band: its caption and the name of its colour ("1.BAND: SARI"), or the
-// caption alone for a colour without a name.
+// What a screen reader calls a band: its caption and the name of the colour that a swatch or palette
+// swatch gave it ("1.BAND: SARI"), or the caption alone for any other colour (the reset grey, the
+// start colours of the bands).
 std::string BandSpokenName(std::string_view band, OLE_COLOR colour);
 
 } // namespace core

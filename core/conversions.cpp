@@ -118,7 +118,7 @@ std::string NumberToText(double number) {
 }
 
 bool IsNumericText(std::string_view text) {
-    if (text.empty() || text.size() > 13)
+    if (text.empty() || text.size() > std::size_t(MaxDigits))
         return false;
     for (const char c : text)
         if (!isDigit(c))

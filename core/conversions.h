@@ -21,7 +21,11 @@ double TextToNumber(std::string_view text);
 // a product too large for a double stays infinite through every later step instead of reading as 0.
 std::string NumberToText(double number);
 
-// True for a text of 1 to 13 ASCII digits and nothing else.
+// The most digits a number text of the calculations has, and so the most characters the colour
+// panel's entry takes.
+inline constexpr int MaxDigits = 13;
+
+// True for a text of 1 to MaxDigits ASCII digits and nothing else.
 bool IsNumericText(std::string_view text);
 
 // The character (code point, as UTF-8) at `position`, counted from 1; the empty text before the

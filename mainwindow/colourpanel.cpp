@@ -10,6 +10,7 @@
 #include "controls/textbox.h"
 #include "controls/twips.h"
 #include "core/colours.h"
+#include "core/conversions.h"
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
@@ -24,16 +25,14 @@ using controls::placeTwips;
 constexpr const char* BandNames[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
 
 constexpr controls::OLE_COLOR Green = 0x0000FF00;
-constexpr controls::OLE_COLOR Red = 0x000000FF;
-constexpr controls::OLE_COLOR Teal = 0x00808000;
 constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
 
 } // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : controls::Frame(QStringLiteral("RENGiNi BUL"), parent) {
     setObjectName(QStringLiteral("FR2"));
-    setCaptionColour(0x00FF0000);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
+    setCaptionColour(Blue);
+    setCaptionFont(boldItalicFont());
     createEntry();
     createPalette();
     createResult();
@@ -51,7 +50,7 @@ void ColourPanel::createEntry() {
     placeTwips(TXX, 1980, 1350, 1305, 375);
     TXX->setBackColour(controls::WindowFrame);
     TXX->setForeColour(Green);
-    TXX->setMaxCharacters(13);
+    TXX->setMaxCharacters(core::MaxDigits);
 }
 
 void ColourPanel::createPalette() {
@@ -104,24 +103,12 @@ void ColourPanel::createBands() {
 }
 
 void ColourPanel::createDrawing() {
-    Line4 = addBelow(new controls::Line(this), QStringLiteral("Line4"));
-    Line4->setLineTwips(4050, 840, 4410, 840);
-    Line4->setPen(MenuText, 2);
-    Line3 = addBelow(new controls::Line(this), QStringLiteral("Line3"));
-    Line3->setLineTwips(570, 750, 240, 750);
-    Line3->setPen(MenuText, 2);
-    auto shape = [this](controls::Shape::Kind kind, const char* name) {
-        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
-        s->setBorder(controls::WindowText, 2);
-        s->setFill(Teal);
-        return s;
-    };
-    Shape6 = shape(controls::Shape::Kind::RoundedRectangle, "Shape6");
-    placeTwips(Shape6, 3420, 360, 615, 945);
-    Shape5 = shape(controls::Shape::Kind::Rectangle, "Shape5");
-    placeTwips(Shape5, 1170, 540, 2265, 525);
-    Shape4 = shape(controls::Shape::Kind::RoundedRectangle, "Shape4");
-    placeTwips(Shape4, 570, 330, 615, 945);
+    using Kind = controls::Shape::Kind;
+    Line4 = addLead(this, "Line4", 4050, 840, 4410, 840, MenuText, 2);
+    Line3 = addLead(this, "Line3", 570, 750, 240, 750, MenuText, 2);
+    Shape6 = addBodyPart(this, Kind::RoundedRectangle, "Shape6", controls::WindowText, 3420, 360, 615, 945);
+    Shape5 = addBodyPart(this, Kind::Rectangle, "Shape5", controls::WindowText, 1170, 540, 2265, 525);
+    Shape4 = addBodyPart(this, Kind::RoundedRectangle, "Shape4", controls::WindowText, 570, 330, 615, 945);
 }
 
 QList<QWidget*> ColourPanel::focusChain() const {
@@ -138,6 +125,8 @@ void ColourPanel::TAMAMCB_Click() {
     const int paletteIndex[] = {result.band1, result.band2, result.band3, result.multiplier};
     for (int band = 0; band < 4; ++band)
         showBand(band, PICC[paletteIndex[band]]->backColour());
+    // The value travels through DEGERLB as text: it holds the entry's number text, then the resistance.
+    // Nothing is drawn in between, so the user sees only the resistance.
     DEGERLB->setText(QString::fromStdString(result.value));
     DEGERLB->setText(QString::fromStdString(result.resistance));
 }

@@ -1,19 +1,11 @@
 #pragma once
 // The colour panel: a typed resistance in ohms turns into the band colours of a drawn resistor.
 
+#include "controls/forward.h"
 #include "controls/frame.h"
 
 #include <QList>
 #include <array>
-
-namespace controls {
-class CommandButton;
-class Label;
-class Line;
-class Shape;
-class Swatch;
-class TextBox;
-} // namespace controls
 
 namespace mainwindow {
 

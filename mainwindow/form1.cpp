@@ -78,9 +78,9 @@ void Form1::createToolbar() {
         button->setText(QString::fromUtf8(row.caption));
         button->setBackColour(row.back);
         if (row.font == ToolbarButton::SerifBold)
-            button->setFont(screenFont(Face::Serif, 8.25, true));
+            button->setFont(screenFont(Face::Serif, controls::WindowFontPoints, controls::Style::Bold));
         else if (row.font == ToolbarButton::SerifRegular)
-            button->setFont(screenFont(Face::Serif, 8.25));
+            button->setFont(screenFont(Face::Serif, controls::WindowFontPoints));
         if (row.toolTip != nullptr)
             button->setToolTip(QString::fromUtf8(row.toolTip));
         button->setPicture(QString::fromUtf8(row.picture), row.pictureSize);

@@ -14,7 +14,6 @@ namespace {
 
 using controls::placeTwips;
 
-constexpr controls::OLE_COLOR Red = 0x000000FF;
 constexpr controls::OLE_COLOR Yellow = 0x0000FFFF;
 
 // The help text is joined from these, with nothing put between them: piece 2 ends without a blank
@@ -31,7 +30,8 @@ constexpr const char* HelpPieces[] = {
 };
 
 // No control of this panel overlaps another; each still goes under the ones made before it (addBelow),
-// so that the order of the layout rows is the stacking order, as in the other panels.
+// so that the order in which the constructor creates them is the stacking order, as in the other
+// panels.
 controls::Label* captionLabel(const char* caption, QWidget* parent, const QString& name) {
     return addBelow(new controls::Label(QString::fromUtf8(caption), parent), name);
 }
@@ -50,7 +50,7 @@ controls::StretchImage* picture(const char* svgPath, const controls::Label* capt
 HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM"), parent) {
     setObjectName(QStringLiteral("HELPFR"));
     setCaptionColour(Red);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true));
+    setCaptionFont(boldFont());
 
     // The text box keeps the window's font (Liberation Sans holds Ç, Ğ, İ, Ş and Ü); it stays empty
     // until the main window's load procedure fills it.
@@ -67,7 +67,7 @@ HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM")
     placeTwips(Image1[0], 3300, 600, 1605, 495);
     placeTwips(Label6, 3300, 1140, 705, 195);
     placeTwips(Image1[1], 3300, 1470, 1605, 495);
-    // The captions keep their corners from the layout and fit their width and height to the text.
+    // The captions keep the corners placed above and fit their width and height to the text.
     Label3->setAutoSize(true);
     Label6->setAutoSize(true);
 }

@@ -1,17 +1,12 @@
 #pragma once
 // The help panel: a short help text and pictures of a four-band and a five-band resistor.
 
+#include "controls/forward.h"
 #include "controls/frame.h"
 
 #include <QList>
 
 #include <array>
-
-namespace controls {
-class Label;
-class MultiLineText;
-class StretchImage;
-} // namespace controls
 
 namespace mainwindow {
 

@@ -2,6 +2,10 @@
 // Small pieces the three panels are built with.
 
 #include "controls/fonts.h"
+#include "controls/line.h"
+#include "controls/olecolor.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
 
 #include <QAccessible>
 #include <QString>
@@ -11,17 +15,50 @@
 
 namespace mainwindow {
 
+// Colours the panels share: the resistor bodies' fill, the red of the resistance results and of the
+// help panel's caption, the blue of the tolerance result and of the colour panel's caption.
+inline constexpr controls::OLE_COLOR Teal = 0x00808000;
+inline constexpr controls::OLE_COLOR Red = 0x000000FF;
+inline constexpr controls::OLE_COLOR Blue = 0x00FF0000;
+
 // Each new control goes under the ones made before it, so that creating the controls in the order of
-// the layout rows, topmost first, gives them their stacking.
+// the rows of a panel's table (its create functions), topmost first, gives them their stacking.
 template <class W> W* addBelow(W* widget, const QString& name) {
     widget->setObjectName(name);
     widget->lower();
     return widget;
 }
 
-// The bold screen font of the results, the band pickers' captions and the panel's button.
+// A part of a drawn resistor, filled teal with a border 2 pixels wide: its body (a rectangle) or an
+// end cap (a rounded rectangle), placed in twips.
+inline controls::Shape* addBodyPart(QWidget* panel, controls::Shape::Kind kind, const char* name,
+                                    controls::OLE_COLOR border, int left, int top, int width, int height) {
+    auto* part = addBelow(new controls::Shape(kind, panel), QString::fromUtf8(name));
+    part->setBorder(border, 2);
+    part->setFill(Teal);
+    controls::placeTwips(part, left, top, width, height);
+    return part;
+}
+
+// A lead of a drawn resistor, from (x1, y1) to (x2, y2) in twips.
+inline controls::Line* addLead(QWidget* panel, const char* name, int x1, int y1, int x2, int y2,
+                               controls::OLE_COLOR colour, int widthPixels) {
+    auto* line = addBelow(new controls::Line(panel), QString::fromUtf8(name));
+    line->setLineTwips(x1, y1, x2, y2);
+    line->setPen(colour, widthPixels);
+    return line;
+}
+
+// The bold screen font of the results, the band pickers' captions, the colour panel's button and the
+// help panel's caption.
 inline QFont boldFont() {
-    return controls::screenFont(controls::Face::Sans, 8.25, true);
+    return controls::screenFont(controls::Face::Sans, controls::WindowFontPoints, controls::Style::Bold);
+}
+
+// The captions of the value and colour panels.
+inline QFont boldItalicFont() {
+    return controls::screenFont(controls::Face::Sans, controls::WindowFontPoints,
+                                controls::Style::Bold | controls::Style::Italic);
 }
 
 // A text of the core, which is UTF-8.

@@ -21,9 +21,7 @@ namespace {
 using controls::placeTwips;
 
 constexpr controls::OLE_COLOR Black = 0x00000000;
-constexpr controls::OLE_COLOR Teal = 0x00808000;
-constexpr controls::OLE_COLOR Red = 0x000000FF;
-constexpr controls::OLE_COLOR Blue = 0x00FF0000;
+constexpr controls::OLE_COLOR DarkRed = 0x000000C0; // the caption
 constexpr controls::OLE_COLOR ActiveBorder = controls::systemColour(10);
 constexpr controls::OLE_COLOR InactiveBorder = controls::systemColour(11);
 
@@ -78,8 +76,8 @@ QAccessibleInterface* bandTargetFactory(const QString& className, QObject* objec
 ValuePanel::ValuePanel(QWidget* parent) : controls::Frame(QStringLiteral("DEGERiNi BUL"), parent) {
     installAccessibleFactoryOnce<bandTargetFactory>();
     setObjectName(QStringLiteral("FR1"));
-    setCaptionColour(0x000000C0);
-    setCaptionFont(controls::screenFont(controls::Face::Sans, 8.25, true, true));
+    setCaptionColour(DarkRed);
+    setCaptionFont(boldItalicFont());
     createTextBoxes();
     createPickers();
     createBands();
@@ -164,24 +162,12 @@ void ValuePanel::createBands() {
 }
 
 void ValuePanel::createDrawing() {
-    auto shape = [this](controls::Shape::Kind kind, const char* name) {
-        auto* s = addBelow(new controls::Shape(kind, this), QString::fromUtf8(name));
-        s->setBorder(Black, 2);
-        s->setFill(Teal);
-        return s;
-    };
-    Shape1 = shape(controls::Shape::Kind::Rectangle, "Shape1");
-    placeTwips(Shape1, 1080, 600, 2295, 555);
-    Shape2 = shape(controls::Shape::Kind::RoundedRectangle, "Shape2");
-    placeTwips(Shape2, 480, 360, 615, 1035);
-    Shape3 = shape(controls::Shape::Kind::RoundedRectangle, "Shape3");
-    placeTwips(Shape3, 3360, 360, 615, 1035);
-    Line1 = addBelow(new controls::Line(this), QStringLiteral("Line1"));
-    Line1->setLineTwips(450, 840, 90, 840);
-    Line1->setPen(controls::WindowText, 3);
-    Line2 = addBelow(new controls::Line(this), QStringLiteral("Line2"));
-    Line2->setLineTwips(3960, 840, 4260, 840);
-    Line2->setPen(controls::WindowText, 3);
+    using Kind = controls::Shape::Kind;
+    Shape1 = addBodyPart(this, Kind::Rectangle, "Shape1", Black, 1080, 600, 2295, 555);
+    Shape2 = addBodyPart(this, Kind::RoundedRectangle, "Shape2", Black, 480, 360, 615, 1035);
+    Shape3 = addBodyPart(this, Kind::RoundedRectangle, "Shape3", Black, 3360, 360, 615, 1035);
+    Line1 = addLead(this, "Line1", 450, 840, 90, 840, controls::WindowText, 3);
+    Line2 = addLead(this, "Line2", 3960, 840, 4260, 840, controls::WindowText, 3);
 }
 
 void ValuePanel::createResults() {
@@ -244,6 +230,9 @@ void ValuePanel::PIC_Click(int Index) {
     }
     const core::BandsValue value = core::ValueFromBands(TX1->text().toStdString(), TX2->text().toStdString(),
                                                         TX3->text().toStdString(), TX4->text().toStdString());
+    // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
+    // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
+    // sees only the last text of each label.
     DEGER->setText(QString::fromStdString(value.joined));
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));

@@ -2,18 +2,11 @@
 // The value panel: a drawn resistor whose four bands open pickers of colour swatches; each choice
 // shows the resistance and tolerance the bands stand for.
 
+#include "controls/forward.h"
 #include "controls/frame.h"
 
 #include <QList>
 #include <array>
-
-namespace controls {
-class Label;
-class Line;
-class Shape;
-class Swatch;
-class TextBox;
-} // namespace controls
 
 namespace mainwindow {
 

@@ -6,7 +6,6 @@
 #include "controls/twips.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/valuepanel.h"
 
 #include <QApplication>
 #include <QTest>
@@ -114,14 +113,6 @@ std::string hex(std::uint32_t value) {
     for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
         *digit = "0123456789ABCDEF"[value & 0xF];
     return text;
-}
-
-std::array<controls::Label*, 4> valueBands(const mainwindow::ValuePanel* panel) {
-    return {panel->RENKOD1, panel->RENKOD2, panel->RENKOD3, panel->RENKOD4};
-}
-
-std::array<controls::TextBox*, 4> valueTexts(const mainwindow::ValuePanel* panel) {
-    return {panel->TX1, panel->TX2, panel->TX3, panel->TX4};
 }
 
 std::string colourPanelState(const mainwindow::ColourPanel* panel) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,14 +14,12 @@
 #include <string>
 
 namespace controls {
-class Label;
 class TextBox;
-} // namespace controls
+}
 
 namespace mainwindow {
 class ColourPanel;
 class Form1;
-class ValuePanel;
 } // namespace mainwindow
 
 namespace guitest {
@@ -70,10 +67,6 @@ int codeTableWindows();
 
 // A colour or pixel as eight upper-case hexadecimal digits, for messages that name it.
 std::string hex(std::uint32_t value);
-
-// The value panel's band targets RENKOD1 to RENKOD4 and their band value texts TX1 to TX4.
-std::array<controls::Label*, 4> valueBands(const mainwindow::ValuePanel* panel);
-std::array<controls::TextBox*, 4> valueTexts(const mainwindow::ValuePanel* panel);
 
 // Everything a click of "İŞLEMİ YAP" may change, as one text: the colours of the five bands, whether
 // the third band is shown, and the result.

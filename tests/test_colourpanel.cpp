@@ -253,7 +253,7 @@ TEST_F(ColourPanelTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(ColourPanelTest, ControlsHaveTheirLookAndStartState) {
-    const QFont bold = controls::screenFont(controls::Face::Sans, 8.25, true);
+    const QFont bold = controls::screenFont(controls::Face::Sans, 8.25, controls::Style::Bold);
     EXPECT_EQ(panel->TAMAMCB->text(), "İŞLEMİ YAP");
     EXPECT_EQ(panel->TAMAMCB->font(), bold);
     EXPECT_FALSE(panel->TAMAMCB->isDefault() || panel->TAMAMCB->autoDefault());

@@ -180,7 +180,6 @@ TEST(OleColour, SystemColourTable) {
     EXPECT_FALSE(isSystemColour(0x0000000F));
     EXPECT_COLOUR(resolveColour(0x00332211, oddPalette()), QColor(0x11, 0x22, 0x33));
     EXPECT_COLOUR(resolveColour(0x00FF8080, oddPalette()), QColor(128, 128, 255));
-    EXPECT_EQ(rgbColour(0x11, 0x22, 0x33), 0x00332211u);
 }
 
 // Every control that paints a back colour from an OLE_COLOR.

@@ -90,7 +90,6 @@ class PickerColumn : public testing::TestWithParam<ColumnRow> {};
 
 TEST_P(PickerColumn, EverySwatchOfTheColumnHasItsIndexColourStateAndText) {
     const ColumnRow& row = GetParam();
-    EXPECT_EQ(ColumnColour(row.column), row.colour);
     EXPECT_EQ(ColumnColourName(row.column), row.name);
     for (int picker = 0; picker < 4; ++picker) {
         SCOPED_TRACE("picker " + std::to_string(picker));
@@ -127,12 +126,21 @@ TEST(PaletteTable, TwelveColoursByTheValueTheyStandFor) {
 
 TEST(ColourTables, EveryBandColourHasItsNameAndOtherColoursNone) {
     for (const ColumnRow& row : Columns)
-        EXPECT_EQ(BandColourName(row.colour), row.name);
-    EXPECT_EQ(BandColourName(PaletteColour(11)), "KOYU GRİ");
-    EXPECT_EQ(BandColourName(ResetGrey), "");
-    EXPECT_EQ(BandColourName(0x8000000A), "");
+        EXPECT_EQ(BandSpokenName("2.BAND", row.colour), std::string("2.BAND: ") + row.name);
+    EXPECT_EQ(BandSpokenName("ÇARPAN", PaletteColour(11)), "ÇARPAN: KOYU GRİ");
+    EXPECT_EQ(BandSpokenName("3.BAND", ResetGrey), "3.BAND");
+    EXPECT_EQ(BandSpokenName("1.BAND", 0x8000000A), "1.BAND");
     EXPECT_EQ(BandSpokenName("1.BAND", 0x0000FFFF), "1.BAND: SARI");
     EXPECT_EQ(BandSpokenName("TOLERANS", ResetGrey), "TOLERANS");
+}
+
+TEST(ColourTables, TheCodeColoursAreNamedInTheOrderOfTheCodeTable) {
+    const char* names[CodeColourCount] = {"SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI",  "YEŞİL",
+                                          "MAVİ",  "MOR",        "GRİ",     "BEYAZ",   "ALTIN", "GÜMÜŞ"};
+    for (int i = 0; i < CodeColourCount; ++i)
+        EXPECT_EQ(ColourName(CodeColour(i)), names[i]) << i;
+    EXPECT_EQ(ColourName(CodeColour::Silver), ColumnColourName(10));
+    EXPECT_EQ(ColourName(CodeColour::Gold), ColumnColourName(11));
 }
 
 TEST(ColourTables, AnIndexOutsideATableIsRefused) {
@@ -142,11 +150,11 @@ TEST(ColourTables, AnIndexOutsideATableIsRefused) {
     EXPECT_THROW(SwatchIndex(0, 12), std::out_of_range);
     EXPECT_THROW(SwatchIndex(-1, 0), std::out_of_range);
     EXPECT_THROW(SwatchColumn(48), std::out_of_range);
-    EXPECT_THROW(ColumnColour(12), std::out_of_range);
+    EXPECT_THROW(ColumnColourName(12), std::out_of_range);
     EXPECT_THROW(ColumnColourName(-1), std::out_of_range);
     EXPECT_THROW(PaletteColour(12), std::out_of_range);
     EXPECT_THROW(PaletteColour(-1), std::out_of_range);
-    EXPECT_THROW(PaletteColourName(12), std::out_of_range);
+    EXPECT_THROW(ColourName(CodeColour(12)), std::out_of_range);
 }
 
 // ---- Text and number conversions ----------------------------------------------------------------

@@ -147,11 +147,11 @@ protected:
 
     // Leaves something in every control a reset empties, as earlier calculations would.
     void dirtyBothPanels() {
-        for (controls::Label* band : valueBands(form->FR1))
+        for (controls::Label* band : form->FR1->bands())
             band->setBackColour(0x000000FF);
         form->FR1->DEGER->setText("4.7   KOhm");
         form->FR1->TOLDEGER->setText("+/- %5");
-        for (controls::TextBox* text : valueTexts(form->FR1))
+        for (controls::TextBox* text : form->FR1->bandTexts())
             text->setText("4");
         form->FR1->RENKFR1[2]->show(); // an open picker
         for (controls::Label* band : form->FR2->LBD)
@@ -162,12 +162,12 @@ protected:
     }
 
     void expectValuePanelReset(bool reset) {
-        for (controls::Label* band : valueBands(form->FR1))
+        for (controls::Label* band : form->FR1->bands())
             EXPECT_EQ(band->backColour(), reset ? core::ResetGrey : 0x000000FFu)
                 << band->objectName().toStdString();
         EXPECT_EQ(form->FR1->DEGER->text().isEmpty(), reset);
         EXPECT_EQ(form->FR1->TOLDEGER->text().isEmpty(), reset);
-        for (controls::TextBox* text : valueTexts(form->FR1))
+        for (controls::TextBox* text : form->FR1->bandTexts())
             EXPECT_EQ(text->text().isEmpty(), reset) << text->objectName().toStdString();
         EXPECT_TRUE(form->FR1->RENKFR1[2]->isVisibleTo(form->FR1)) << "an open picker stays open";
     }

@@ -219,7 +219,7 @@ protected:
 
     // A random point of band target n's patch (0..3), clicked through the window.
     void clickBand(int n) {
-        QWidget* band = valueBands(panel)[n];
+        QWidget* band = panel->bands()[n];
         clickAt(window(), band->mapTo(window(), pointIn(random, band->rect())));
         model.open[n] = true;
     }
@@ -266,8 +266,8 @@ protected:
 
     void expectModel() const {
         for (int k = 0; k < core::PickerCount; ++k) {
-            ASSERT_EQ(valueBands(panel)[k]->backColour(), model.colours[k]) << "band " << k + 1;
-            ASSERT_EQ(valueTexts(panel)[k]->text().toStdString(), model.texts[k]) << "TX" << k + 1;
+            ASSERT_EQ(panel->bands()[k]->backColour(), model.colours[k]) << "band " << k + 1;
+            ASSERT_EQ(panel->bandTexts()[k]->text().toStdString(), model.texts[k]) << "TX" << k + 1;
             ASSERT_EQ(!panel->RENKFR1[k]->isHidden(), model.open[k]) << "picker " << k;
         }
         core::BandsValue value;

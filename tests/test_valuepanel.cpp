@@ -53,11 +53,8 @@ protected:
     }
     void TearDown() override { flushDeletes(); }
 
-    std::array<controls::Label*, 4> bands() const { return valueBands(panel); }
-    std::array<controls::TextBox*, 4> texts() const { return valueTexts(panel); }
-
     void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
-    void clickBand(int n) { clickOn(form.get(), bands()[n - 1]); }
+    void clickBand(int n) { clickOn(form.get(), panel->bands()[n - 1]); }
 
     // The middle of swatch column c where the pickers open; "2.BAND" stands 30 twips higher, but the
     // point lies inside its swatches too.
@@ -77,7 +74,7 @@ protected:
 
 struct Place {
     const char* name;
-    QRect twips; // as the layout rows give them, in twips from the corner of FR1
+    QRect twips; // in twips from the corner of FR1
 };
 
 TEST_F(ValuePanelTest, DrawingStandsWhereItsRowsSayWithItsLook) {
@@ -116,7 +113,7 @@ TEST_F(ValuePanelTest, DrawingStandsWhereItsRowsSayWithItsLook) {
         EXPECT_EQ(lead->penWidth(), 3);
         EXPECT_EQ(lead->penColour(), controls::systemColour(8));
     }
-    for (controls::TextBox* text : texts()) {
+    for (controls::TextBox* text : panel->bandTexts()) {
         EXPECT_TRUE(text->isHidden());
         EXPECT_TRUE(text->text().isEmpty());
         EXPECT_EQ(text->focusPolicy(), Qt::NoFocus);
@@ -135,7 +132,7 @@ TEST_F(ValuePanelTest, DrawingStandsWhereItsRowsSayWithItsLook) {
     EXPECT_EQ(image.pixelColor(controls::twips(2700), controls::twips(870)), QColor(0, 128, 128));
     EXPECT_EQ(image.pixelColor(controls::twips(300), controls::twips(840)),
               painted(controls::WindowText, panel));
-    for (controls::Label* band : bands())
+    for (controls::Label* band : panel->bands())
         EXPECT_EQ(image.pixelColor(band->geometry().center()), painted(band->backColour(), band))
             << band->objectName().toStdString();
 }
@@ -284,10 +281,10 @@ TEST_P(ChoosingBands, ClicksThroughTheWindowGiveBandsTextsAndResults) {
     const QImage image = panel->grab().toImage();
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k + 1);
-        controls::Label* b = bands()[k];
+        controls::Label* b = panel->bands()[k];
         EXPECT_EQ(b->backColour(), s.bands[k]);
         EXPECT_EQ(image.pixelColor(b->geometry().center()), painted(s.bands[k], b));
-        EXPECT_EQ(texts()[k]->text(), QString::fromUtf8(s.texts[k]));
+        EXPECT_EQ(panel->bandTexts()[k]->text(), QString::fromUtf8(s.texts[k]));
         EXPECT_EQ(panel->RENKFR1[k]->isVisible(), s.open[k]);
     }
     EXPECT_EQ(panel->DEGER->text(), QString::fromUtf8(s.deger));
@@ -408,7 +405,7 @@ TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
     press("DEGERBULCB");
     const QStringList captions{"1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(accessibleName(bands()[k]), captions[k]);
+        EXPECT_EQ(accessibleName(panel->bands()[k]), captions[k]);
 
     clickBand(1);
     clickBand(4);
