@@ -19,7 +19,7 @@ finish() {
 }
 trap finish EXIT
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >"$work/configure.log" 2>&1 ||
+cmake --preset bench >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$build" -j"$(nproc)" --target direnc startup_floor >"$work/build.log" 2>&1 ||
     { cat "$work/build.log" >&2; exit 1; }

@@ -25,6 +25,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("RENK KOD TABLOSU."));
     controls::setFixedSingleBorder(this, ClientWidth, ClientHeight);
     setFont(controls::windowDefaultFont());
+    setPalette(controls::lightPalette());
 
     // Listed topmost first; they do not overlap, so the order of creation only follows the list.
     Label1 = new controls::Label(this);

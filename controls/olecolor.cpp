@@ -1,14 +1,18 @@
 #include "controls/olecolor.h"
 
+#include <QStyle>
+#include <QStyleFactory>
+
 #include <array>
+#include <memory>
 
 namespace controls {
 
 namespace {
 
-// One row per system colour number. A row with a palette role follows the desktop's colour scheme;
-// a row without one (NoRole) is fixed, because the band colours built on it must read the same under
-// every theme.
+// One row per system colour number. A row with a palette role takes its colour from the painting
+// window's palette, which is lightPalette(); a row without one (NoRole) is fixed, because the band
+// colours built on it must read the same under every theme.
 struct SystemColourRow {
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
@@ -64,6 +68,24 @@ constexpr std::array<SystemColourRow, 31> systemColours{{
 constexpr SystemColourRow unknownSystemColour = followRole(QPalette::Button);
 
 } // namespace
+
+QPalette lightPalette() {
+    static const QPalette light = [] {
+        // Fusion's standard light palette, the one the toolkit uses where the desktop hands it none;
+        // copied role by role so that every role of every group counts as set, and none is filled
+        // in from the desktop's palette.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette standard = fusion ? fusion->standardPalette() : QPalette();
+        QPalette palette;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                if (role != QPalette::NoRole)
+                    palette.setBrush(group, QPalette::ColorRole(role),
+                                     standard.brush(group, QPalette::ColorRole(role)));
+        return palette;
+    }();
+    return light;
+}
 
 bool isSystemColour(OLE_COLOR c) {
     return (c & 0xFF000000u) == 0x80000000u;

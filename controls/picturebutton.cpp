@@ -1,7 +1,7 @@
 #include "controls/picturebutton.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
+#include <QtWidgets/qdrawutil.h>
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@ namespace controls {
 
 namespace {
 constexpr int bevelMargin = 3; // keeps picture and caption off the bevel's edge
+constexpr int focusInset = 3;  // the focus rectangle runs just inside the two-pixel bevel
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
@@ -18,7 +19,6 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
 
 void PictureButton::setBackColour(OLE_COLOR c) {
     back_ = c;
-    bevelValid_ = false;
     update();
 }
 
@@ -42,47 +42,51 @@ QRect PictureButton::pictureRect() const {
     return QRect(topLeft, pictureSize_);
 }
 
-QPoint PictureButton::pressedShift() const {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    if (!(opt.state & (QStyle::State_Sunken | QStyle::State_On)))
-        return QPoint();
-    // A graphical button always shows its content move when pressed, even under a style whose own
-    // shift is nothing.
-    return QPoint(std::max(1, style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this)),
-                  std::max(1, style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this)));
+bool PictureButton::showsPressed() const {
+    return isDown() || isChecked();
 }
 
-const QPalette& PictureButton::bevelPalette() const {
-    if (!bevelValid_ || bevelSource_ != palette().cacheKey()) {
-        bevelPalette_ = palette();
-        bevelPalette_.setColor(QPalette::Button, resolveColour(back_, palette()));
-        bevelSource_ = palette().cacheKey();
-        bevelValid_ = true;
-    }
-    return bevelPalette_;
+QPoint PictureButton::pressedShift() const {
+    // The content moves down and right by a pixel while the button is pressed, under any style.
+    return showsPressed() ? QPoint(1, 1) : QPoint();
+}
+
+QRect PictureButton::focusRect() const {
+    return rect().adjusted(focusInset, focusInset, -focusInset, -focusInset);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.palette = bevelPalette();
-    opt.text.clear();
-    opt.icon = QIcon();
-    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    QPainter p(this);
+    const QColor face = resolveColour(back_, palette());
+    p.fillRect(rect(), face);
+
+    // The bevel takes its light and dark edges from the window's palette and its inner face edge
+    // from the back colour. It is drawn here rather than by the style, whose buttons shade their
+    // face and tint it under the pointer: a graphical button's face is its back colour, flat.
+    QPalette bevel = palette();
+    bevel.setColor(QPalette::Button, face);
+    qDrawWinButton(&p, rect(), bevel, showsPressed(), nullptr);
 
     const QPoint shift = pressedShift();
     if (renderer_.isValid())
         renderer_.render(&p, QRectF(pictureRect().translated(shift)));
-    p.drawItemText(captionRect().translated(shift), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                   opt.palette, isEnabled(), text(), QPalette::ButtonText);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    p.setPen(ink);
+    p.drawText(captionRect().translated(shift), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+               text());
 
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // The keyboard focus is a dotted rectangle inside the face, in the caption's colour, shown
+    // whenever the button has the focus: the start focus is seen before any key is pressed.
+    if (hasFocus()) {
+        const QRect r = focusRect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(ink, Qt::Dense4Pattern));
+        p.setBrushOrigin(r.topLeft());
+        p.drawRect(r.left(), r.top(), r.width(), 1);
+        p.drawRect(r.left(), r.bottom(), r.width(), 1);
+        p.drawRect(r.left(), r.top(), 1, r.height());
+        p.drawRect(r.right(), r.top(), 1, r.height());
     }
 }
 

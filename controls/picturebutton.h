@@ -7,9 +7,10 @@
 
 namespace controls {
 
-// A push button in graphical style: painted in its own back colour, its picture centred above its
-// caption. Bevel, pressed and focus states come from the style, so it still looks and feels like a
-// button; Space presses it. It is never a default button and its caption has no access key.
+// A push button in graphical style: a flat face in its own back colour with a raised bevel, sunken
+// while pressed, its picture centred above its caption, and a dotted focus rectangle inside the face
+// while it has the keyboard focus. It still behaves as a push button (Space presses it); it is never
+// a default button and its caption has no access key.
 class PictureButton : public QPushButton {
     Q_OBJECT
 
@@ -26,24 +27,20 @@ public:
     QSize pictureSize() const { return pictureSize_; }
     bool hasPicture() const { return renderer_.isValid(); }
 
-    // Where the picture and the caption are drawn when the button is up.
+    // Where the picture and the caption are drawn when the button is up, and where the focus
+    // rectangle runs.
     QRect pictureRect() const;
     QRect captionRect() const;
+    QRect focusRect() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    bool showsPressed() const;
     QPoint pressedShift() const;
-    const QPalette& bevelPalette() const;
 
     OLE_COLOR back_ = ButtonFace;
-    // The widget's palette with the back colour as its button colour, made again only when either
-    // changes: the style caches the bevels it draws under the palette's cache key, and a palette made
-    // afresh on every paint would fill the application's pixmap cache with bevels never drawn again.
-    mutable QPalette bevelPalette_;
-    mutable qint64 bevelSource_ = 0; // cache key of the widget palette bevelPalette_ was made from
-    mutable bool bevelValid_ = false;
     QSvgRenderer renderer_;
     QSize pictureSize_;
 };

@@ -14,6 +14,9 @@
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
@@ -159,6 +162,18 @@ void ColourPanel::askForDigits() {
     const QScopedValueRollback asking(askingForDigits_, true);
     QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
                     this);
+    // The box takes the main window's light palette, which a window of its own does not: the
+    // attribute hands the palette on and placing the box under the panel again takes it up. It is
+    // shared, not copied, so the style's cached drawings of the button serve every box. The box
+    // keeps the toolkit's font for message boxes.
+    QFont font = QApplication::font(&box);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    box.setFont(font);
+    box.setAttribute(Qt::WA_WindowPropagation);
+    box.setParent(this, box.windowFlags());
+    // Some desktop styles put a glyph on standard buttons; the box's one button does without.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
 }
 

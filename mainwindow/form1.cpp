@@ -59,6 +59,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     controls::setFixedSingleBorder(this, ClientWidth, ClientHeight);
     // No icon of its own: the window shows the application's (setUpApplication).
     setFont(controls::windowDefaultFont());
+    setPalette(controls::lightPalette());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
@@ -119,6 +120,9 @@ void Form1::setFocusOrder() {
 void Form1::showCentred() {
     controls::centreOnScreen(this);
     show();
+    // Asked for, so that the start focus is there even where no window manager activates new
+    // windows.
+    activateWindow();
     TABLOCB->setFocus(Qt::OtherFocusReason);
 }
 

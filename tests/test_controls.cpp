@@ -230,16 +230,16 @@ TEST_F(ControlsTest, CopiedSystemColourStaysSystemAndFollowsPalette) {
         source->setBackColour(system.colour);
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].set(copies[i], source->backColour());
-        for (const QColor desktop : {QColor(10, 120, 200), QColor(200, 30, 90)}) {
-            QPalette changed = QApplication::palette();
-            changed.setColor(system.role, desktop);
-            QApplication::setPalette(changed);
+        for (const QColor windowColour : {QColor(10, 120, 200), QColor(200, 30, 90)}) {
+            QPalette changed = top()->palette();
+            changed.setColor(system.role, windowColour);
+            top()->setPalette(changed);
             QCoreApplication::processEvents();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 SCOPED_TRACE(std::string(rows[i].name) + " in system colour " +
                              text(int(system.colour & 0xFF)));
                 EXPECT_EQ(rows[i].get(copies[i]), system.colour);
-                EXPECT_COLOUR(seen(copies[i], rows[i].sample), desktop);
+                EXPECT_COLOUR(seen(copies[i], rows[i].sample), windowColour);
             }
         }
     }

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The windows as an X desktop sees them: on a private X server with no window manager, the program's
+# windows are read back from the server. Each title (_NET_WM_NAME, which task bars and window
+# switchers show, and the older WM_NAME) is the window's caption exactly, and WM_CLASS is an ASCII
+# pair whose instance is the desktop entry's StartupWMClass, so that the desktop ties the windows to
+# the entry and its icon. The main window takes the keyboard focus by itself, and the screen shows
+# the dotted focus rectangle on "TABLO" before any key is pressed. Under a dark desktop colour
+# scheme, which the toolkit reads from the desktop's settings, the windows keep their light colours.
+#
+# Usage: x11_windows.sh PROGRAM DESKTOP_ENTRY
+set -euo pipefail
+
+program=$1
+desktop_entry=$2
+
+for tool in Xvfb xprop xwininfo xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
+done
+
+export LC_ALL=C.UTF-8 # xprop prints UTF-8 titles as they are
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display number itself and writes it to the pipe: other X servers may run
+# beside this one.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r -t 20 display_number <"$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$display_number
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+instance=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$instance" ] || fail "the desktop entry has no StartupWMClass"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# The visible windows of the program, one id a line.
+program_windows() {
+    xdotool search --onlyvisible --classname "^${instance}\$" 2>/dev/null || true
+}
+
+# Waits until the program shows a window titled $1 and prints its id.
+wait_for_window() {
+    local title=$1 id
+    for _ in $(seq 300); do
+        for id in $(program_windows); do
+            if [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$title\"" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# One property of window $1 as xprop prints it, type included.
+property() {
+    xprop -id "$1" "$2"
+}
+
+check_window() {
+    local what=$1 id=$2 title=$3
+    local expected
+    for expected in "_NET_WM_NAME(UTF8_STRING) = \"$title\"" \
+        "WM_NAME(STRING) = \"$title\"" \
+        "WM_CLASS(STRING) = \"$instance\", \"Direnc\""; do
+        local name=${expected%%(*}
+        local seen
+        seen=$(property "$id" "$name")
+        [ "$seen" = "$expected" ] || fail "$what: $name reads [$seen], expected [$expected]"
+    done
+    # Every byte of WM_CLASS is ASCII.
+    property "$id" WM_CLASS | LC_ALL=C grep -q '[^ -~]' && fail "$what: WM_CLASS holds non-ASCII bytes"
+    return 0
+}
+
+# Clicks at x, y of window $1's client area, as the user would with the mouse.
+click_in() {
+    local id=$1 x=$2 y=$3 left top
+    left=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+    top=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    xdotool mousemove $((left + x)) $((top + y)) click 1
+}
+
+main_title="DiRENCiN DEGERiNi VE RENGiNi BUL."
+table_title="RENK KOD TABLOSU."
+box_title="Direnç Renk Kodu"
+
+if ! form1=$(wait_for_window "$main_title"); then
+    fail "no main window titled [$main_title]"
+    for id in $(program_windows); do property "$id" _NET_WM_NAME; done
+    cat "$work/program.log"
+    exit 1
+fi
+check_window "main window" "$form1" "$main_title"
+
+# The start focus, with no window manager to give it: the X input focus is on the main window, and
+# the left side of the focus rectangle on "TABLO" (3 pixels inside the button, which stands at the
+# window's top-left corner) is dotted in black.
+focused=
+for _ in $(seq 50); do
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$focused" = "$form1" ] && break
+    sleep 0.1
+done
+[ "$focused" = "$form1" ] || fail "the X input focus is on [$focused], not on the main window [$form1]"
+sleep 0.3
+import -window "$form1" "$work/form1.png"
+dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
+[ "$dots" -ge 15 ] || fail "the focus rectangle on TABLO is not on the screen ($dots black dots of 41 pixels)"
+
+# "TABLO", the first toolbar button, opens the code table window.
+click_in "$form1" 29 26
+if form2=$(wait_for_window "$table_title"); then
+    check_window "code table window" "$form2" "$table_title"
+    # A click on the chart closes the window again, uncovering the main window.
+    click_in "$form2" 233 250
+    for _ in $(seq 50); do
+        [ "$(program_windows | grep -c "^$form2\$")" -eq 0 ] && break
+        sleep 0.1
+    done
+else
+    fail "no code table window titled [$table_title]"
+fi
+
+# "RENGiNi BUL", then "İŞLEMİ YAP" with the entry empty: the message box.
+click_in "$form1" 152 26
+sleep 0.3
+click_in "$form1" 175 179
+if box=$(wait_for_window "$box_title"); then
+    check_window "message box" "$box" "$box_title"
+else
+    fail "no message box titled [$box_title]"
+fi
+
+# Once more under a dark colour scheme, handed to the toolkit the way a desktop session does: the
+# toolkit's own desktop theme reads the scheme from the desktop's settings file.
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null || true
+mkdir -p "$work/home/.config"
+cat >"$work/home/.config/kdeglobals" <<'SCHEME'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=252,252,252
+SCHEME
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+    KDE_FULL_SESSION=true "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+if form1=$(wait_for_window "$main_title"); then
+    sleep 0.3
+    import -window "$form1" "$work/dark.png"
+    # The value panel's ground, right of the drawing, and the ink of the caption "TABLO".
+    ground=$(convert "$work/dark.png" -crop 1x1+320+150 +repage -format '%[pixel:p{0,0}]' info:)
+    [ "$ground" = "srgb(239,239,239)" ] || fail "under a dark scheme the value panel's ground is $ground"
+    ink=$(convert "$work/dark.png" -crop 40x12+10+38 +repage txt:- | grep -c '#000000' || true)
+    [ "$ink" -ge 10 ] || fail "under a dark scheme the caption TABLO is not in black ($ink black pixels)"
+else
+    fail "no main window under a dark scheme"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s); the program said:"
+    cat "$work/program.log"
+    exit 1
+fi
+echo "every window's title and class read back as expected"
