@@ -22,7 +22,7 @@ for tool in Xvfb dbus-run-session xdotool import compare; do
 done
 
 build() { # DIRECTORY QUICK_START
-    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DDIRENC_QUICK_START="$2" \
+    cmake --preset bench -B "$1" -DDIRENC_QUICK_START="$2" \
         >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
     cmake --build "$1" -j"$(nproc)" --target direnc >"$work/build.log" 2>&1 ||
         { cat "$work/build.log" >&2; exit 1; }

@@ -30,8 +30,10 @@ for tool in Xvfb dbus-run-session python3; do
     command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (Debian: xvfb, dbus, python3)" >&2; exit 1; }
 done
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON ${DIRENC_BENCH_CMAKE_ARGS:-} \
-    >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
+# The bench preset (Release, as shipped); DIRENC_BENCH_BUILD and DIRENC_BENCH_CMAKE_ARGS build elsewhere
+# and otherwise, for a comparison.
+cmake --preset bench -B "$build" ${DIRENC_BENCH_CMAKE_ARGS:-} >"$work/configure.log" 2>&1 ||
+    { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$build" -j"$(nproc)" --target direnc_bench startup_floor_empty startup_floor_text paintwatch \
     >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 

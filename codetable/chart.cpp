@@ -158,6 +158,28 @@ QFont chartFont(int pixelSize, bool italic = false) {
     return font;
 }
 
+// The chart as a screen reader reads it, row by row from the tables that draw it: the colour, its
+// digit, its multiplier and its tolerance where it has them ("KAHVERENGİ: 1, çarpan 10, tolerans %1.").
+// The three digit columns hold the same digit, so it is read once; the tolerance is read without
+// the sign and the closing apostrophe that the chart prints with it.
+QString spokenRows() {
+    QStringList rows;
+    for (const ColourRow& row : ColourRows) {
+        QStringList entries;
+        if (const QString digit = rowText(row, 1); !digit.isEmpty())
+            entries << digit;
+        if (const QString multiplier = rowText(row, 4); !multiplier.isEmpty())
+            entries << QStringLiteral("çarpan ") + multiplier;
+        if (QString tolerance = rowText(row, 5); !tolerance.isEmpty()) {
+            tolerance.remove(QStringLiteral("+/- ")).remove(QLatin1Char('\''));
+            entries << QStringLiteral("tolerans ") + tolerance;
+        }
+        rows << rowText(row, 0) + QStringLiteral(": ") + entries.join(QStringLiteral(", ")) +
+                    QLatin1Char('.');
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
 void drawText(QPainter& p, const QRectF& box, Qt::Alignment alignment, const QString& text) {
     p.drawText(box, int(alignment | Qt::AlignBottom) | Qt::TextSingleLine, text);
 }
@@ -280,7 +302,7 @@ QPainterPath titlePath(const Title& title) {
 
 ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("RENK KOD TABLOSU"));
+    setAccessibleDescription(spokenRows());
 }
 
 ChartArea::~ChartArea() = default;

@@ -39,6 +39,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     OLE1 = new ChartArea(this);
     OLE1->setObjectName(QStringLiteral("OLE1"));
     controls::placeTwips(OLE1, 0, 270, 6975, 6165);
+    OLE1->setAccessibleName(windowTitle());
     connect(OLE1, &ChartArea::clicked, this, &Form2::OLE1_Click);
 }
 

@@ -1,19 +1,97 @@
 #include "controls/accessibility.h"
 
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/shape.h"
 #include "controls/stretchimage.h"
 #include "controls/swatch.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace controls {
 
 namespace {
 
-// A swatch reads as a button: it is what the user clicks to choose a colour, and assistive tools may
-// press it the way the mouse does.
-class SwatchAccessible : public QAccessibleWidget {
+// Whether a modal box in front of `window` keeps it from taking clicks: an application-modal box
+// blocks every other window, a window-modal one the window it belongs to.
+bool blockedByModalBox(const QWidget* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == window)
+        return false;
+    if (modal->windowModality() == Qt::WindowModal)
+        return modal->parentWidget() != nullptr && modal->parentWidget()->window() == window;
+    return true;
+}
+
+} // namespace
+
+bool clickCouldReach(const QWidget* widget) {
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    const QWidget* window = widget->window();
+    if (blockedByModalBox(window))
+        return false;
+    const QWidget* topmost = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return topmost == widget || (topmost != nullptr && widget->isAncestorOf(topmost));
+}
+
+namespace {
+
+// Actions as a click or the keyboard would give them, only where a click could reach the control;
+// elsewhere none are offered and none are done.
+template <class Base> class ReachableActions : public Base {
 public:
-    explicit SwatchAccessible(Swatch* swatch) : QAccessibleWidget(swatch, QAccessible::Button) {
+    using Base::Base;
+
+    QStringList actionNames() const override {
+        return clickCouldReach(this->widget()) ? Base::actionNames() : QStringList();
+    }
+
+    void doAction(const QString& name) override {
+        if (clickCouldReach(this->widget()))
+            Base::doAction(name);
+    }
+};
+
+// A control of this layer says only what it was told to say. Qt's widgets otherwise fall back to
+// the caption of the frame they stand in, so an empty result label or a bare line would be read out
+// as "RENGiNi BUL".
+class OwnNameAccessible : public QAccessibleWidget {
+public:
+    OwnNameAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? fallbackName() : widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+protected:
+    virtual QString fallbackName() const { return QString(); }
+};
+
+// A frame is named by its own caption, not by the frame around it.
+class FrameAccessible : public OwnNameAccessible {
+public:
+    explicit FrameAccessible(Frame* frame) : OwnNameAccessible(frame, QAccessible::Grouping) {}
+
+protected:
+    QString fallbackName() const override { return static_cast<Frame*>(widget())->caption(); }
+};
+
+// Something the user clicks: a swatch, or a label with a click procedure. Assistive tools may press
+// it the way the mouse does, where the mouse could.
+class PressableActions : public OwnNameAccessible {
+public:
+    explicit PressableActions(QWidget* widget) : OwnNameAccessible(widget, QAccessible::Button) {
         addControllingSignal(QStringLiteral("clicked()"));
     }
 
@@ -23,17 +101,376 @@ public:
 
     void doAction(const QString& name) override {
         if (name == pressAction())
-            emit static_cast<Swatch*>(widget())->clicked();
+            QMetaObject::invokeMethod(widget(), "clicked");
         else
             QAccessibleWidget::doAction(name);
     }
 };
+using PressableAccessible = ReachableActions<PressableActions>;
+
+// A label reads as its caption; one with a click procedure reads as a button. A label that names
+// another control (its buddy) says so.
+class LabelAccessible : public PressableAccessible {
+public:
+    explicit LabelAccessible(Label* label) : PressableAccessible(label) {}
+
+    QAccessible::Role role() const override {
+        return label()->hasClickProcedure() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QStringList actionNames() const override {
+        return label()->hasClickProcedure() ? PressableAccessible::actionNames() : QStringList();
+    }
+
+    void doAction(const QString& name) override {
+        if (label()->hasClickProcedure())
+            PressableAccessible::doAction(name);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr)
+            related.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+        return related;
+    }
+
+protected:
+    QString fallbackName() const override { return label()->text(); }
+
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+// A push button, Qt's own or one of this layer's, pressed as Qt presses it (an animated click, so
+// that a box the click opens does not hold up the tool that pressed).
+class ButtonActions : public QAccessibleWidget {
+public:
+    explicit ButtonActions(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return withoutAccessKey(button()->text());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+
+    // "&Tamam" reads "Tamam"; "&&" is a written ampersand.
+    static QString withoutAccessKey(const QString& caption) {
+        QString plain;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+                ++i;
+            plain += caption[i];
+        }
+        return plain;
+    }
+};
+using ButtonAccessible = ReachableActions<ButtonActions>;
+
+// A text box as a screen reader reads it and as assistive tools type into it. Text from outside
+// reaches only a box the user could type into: shown, in view, reachable by a click, not read-only;
+// every other box refuses it. The box's own limits (its maximum length) apply as to typing.
+class TextAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit TextAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? plainText() : QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !readOnly();
+        state.readOnly = readOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return clickCouldReach(widget()) ? QAccessibleWidget::actionNames() : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (clickCouldReach(widget()))
+            QAccessibleWidget::doAction(name);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        return plainText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(plainText().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (readOnly() || !clickCouldReach(widget()))
+            return;
+        const auto [start, end] = clamped(startOffset, endOffset);
+        setPlainText(plainText().replace(start, end - start, text), start + int(text.size()));
+    }
+
+protected:
+    virtual QString plainText() const = 0;
+    virtual void setPlainText(const QString& text, int cursor) = 0;
+    virtual bool readOnly() const = 0;
+
+    // Offsets from outside may lie anywhere; -1 as the end means the end of the text.
+    std::pair<int, int> clamped(int startOffset, int endOffset) const {
+        const int count = characterCount();
+        const int start = std::clamp(startOffset, 0, count);
+        const int end = endOffset < 0 ? count : std::clamp(endOffset, start, count);
+        return {start, end};
+    }
+};
+
+class TextBoxAccessible : public TextAccessible {
+public:
+    explicit TextBoxAccessible(QLineEdit* box) : TextAccessible(box) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // Measured from where the box draws its cursor, which takes its margins and scrolling into account.
+    QRect characterRect(int offset) const override {
+        const QString text = plainText();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+        return QRect(box()->mapToGlobal(QPoint(x, cursor.y())),
+                     QSize(metrics.horizontalAdvance(text.mid(offset, 1)), cursor.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = box()->mapFromGlobal(point);
+        return box()->rect().contains(local) ? box()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+protected:
+    QString plainText() const override { return box()->text(); }
+    void setPlainText(const QString& text, int cursor) override {
+        // Through the meta-object, so that a box's own setText and its rules for its text apply.
+        QMetaObject::invokeMethod(box(), "setText", Q_ARG(QString, text));
+        box()->setCursorPosition(cursor);
+    }
+    bool readOnly() const override { return box()->isReadOnly(); }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+class MultiLineAccessible : public TextAccessible {
+public:
+    explicit MultiLineAccessible(QPlainTextEdit* box) : TextAccessible(box) {}
+
+    // A line is a line as the box shows it, wrapped at its width, not a whole paragraph.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textAtOffset(offset, type, startOffset, endOffset);
+        QTextCursor cursor(box()->document());
+        cursor.setPosition(clamped(offset, offset).first);
+        cursor.movePosition(QTextCursor::StartOfLine);
+        *startOffset = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        *endOffset = cursor.position();
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textBeforeOffset(offset, type, startOffset, endOffset);
+        textAtOffset(offset, type, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return QString();
+        }
+        return textAtOffset(*startOffset - 1, type, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return TextAccessible::textAfterOffset(offset, type, startOffset, endOffset);
+        textAtOffset(offset, type, startOffset, endOffset);
+        const int lineStart = *startOffset, lineEnd = *endOffset;
+        if (lineEnd >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return QString();
+        }
+        // A wrapped line ends where the next begins; a paragraph's last line ends before its break.
+        const QString next = textAtOffset(lineEnd, type, startOffset, endOffset);
+        return *startOffset != lineStart ? next : textAtOffset(lineEnd + 1, type, startOffset, endOffset);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        const QTextCursor cursor = box()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && cursor.hasSelection()) {
+            *startOffset = cursor.selectionStart();
+            *endOffset = cursor.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override {
+        QTextCursor cursor = box()->textCursor();
+        cursor.clearSelection();
+        box()->setTextCursor(cursor);
+    }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        box()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return box()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(clamped(position, position).first);
+        box()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount())
+            return QRect();
+        QTextCursor cursor(box()->document());
+        cursor.setPosition(offset);
+        const QRect at = box()->cursorRect(cursor);
+        const int width = QFontMetrics(box()->font()).horizontalAdvance(plainText().mid(offset, 1));
+        return QRect(box()->viewport()->mapToGlobal(at.topLeft()), QSize(width, at.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = box()->viewport()->mapFromGlobal(point);
+        return box()->viewport()->rect().contains(local) ? box()->cursorForPosition(local).position() : -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        setCursorPosition(endIndex);
+        box()->ensureCursorVisible();
+        setCursorPosition(startIndex);
+        box()->ensureCursorVisible();
+    }
+
+protected:
+    QString plainText() const override { return box()->toPlainText(); }
+    void setPlainText(const QString& text, int cursor) override {
+        box()->setPlainText(text);
+        setCursorPosition(cursor);
+    }
+    bool readOnly() const override { return box()->isReadOnly(); }
+
+private:
+    QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
+};
+
+// The windows built from these controls are plain widgets at the top level; they read as windows,
+// as a main window or a dialog does, not as an anonymous pane.
+bool isPlainWindow(const QString& className, QWidget* object) {
+    if (!object->isWindow())
+        return false;
+    const QMetaObject* type = object->metaObject();
+    return className == QLatin1String(type->className()) && type->superClass() == &QWidget::staticMetaObject;
+}
+
+template <class T> bool is(const QString& className) {
+    return className == QLatin1String(T::staticMetaObject.className());
+}
+
+// Asked first with the class of the object itself, before any of its base classes.
+bool mostDerived(const QString& className, QObject* object) {
+    return className == QLatin1String(object->metaObject()->className());
+}
 
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(Swatch::staticMetaObject.className()))
-        return new SwatchAccessible(static_cast<Swatch*>(object));
-    if (className == QLatin1String(StretchImage::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr; // the application object and other non-widgets keep Qt's own
+    auto* widget = static_cast<QWidget*>(object);
+    if (is<Swatch>(className))
+        return new PressableAccessible(widget);
+    if (is<Label>(className))
+        return new LabelAccessible(static_cast<Label*>(object));
+    if (is<Frame>(className))
+        return new FrameAccessible(static_cast<Frame*>(object));
+    if (is<StretchImage>(className) || is<Shape>(className) || is<Line>(className))
+        return new OwnNameAccessible(widget, QAccessible::Graphic);
+    // Every push button and text box, this layer's and Qt's own (a message box's button), so that
+    // none acts or takes text where the mouse and the keyboard could not.
+    if (mostDerived(className, object)) {
+        if (auto* button = qobject_cast<QPushButton*>(object))
+            return new ButtonAccessible(button);
+        if (auto* box = qobject_cast<QLineEdit*>(object))
+            return new TextBoxAccessible(box);
+        if (auto* box = qobject_cast<QPlainTextEdit*>(object))
+            return new MultiLineAccessible(box);
+    }
+    if (isPlainWindow(className, widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

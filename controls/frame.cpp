@@ -1,5 +1,7 @@
 #include "controls/frame.h"
 
+#include "controls/accessibility.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +14,7 @@ constexpr int captionGap = 2;  // ground kept clear of the border line on each s
 } // namespace
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

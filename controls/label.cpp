@@ -1,5 +1,8 @@
 #include "controls/label.h"
 
+#include "controls/accessibility.h"
+
+#include <QMetaMethod>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,6 +14,7 @@ constexpr int borderWidth = 1;
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -46,6 +50,10 @@ void Label::setText(const QString& caption) {
 
 void Label::clear() {
     setText(QString());
+}
+
+bool Label::hasClickProcedure() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
 QSize Label::captionSize() const {

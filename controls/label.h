@@ -30,6 +30,9 @@ public:
     // The size the caption takes in the current font, border included.
     QSize captionSize() const;
 
+    // Whether a procedure answers this label's clicks; such a label reads as a button.
+    bool hasClickProcedure() const;
+
 public slots:
     // Hide QLabel's own so that an auto-size label refits the moment its caption changes.
     void setText(const QString& caption);

@@ -1,5 +1,6 @@
 #include "controls/line.h"
 
+#include "controls/accessibility.h"
 #include "controls/twips.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 namespace controls {
 
 Line::Line(QWidget* parent) : QWidget(parent) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

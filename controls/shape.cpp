@@ -1,5 +1,7 @@
 #include "controls/shape.h"
 
+#include "controls/accessibility.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,6 +10,7 @@
 namespace controls {
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

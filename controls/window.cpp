@@ -1,5 +1,6 @@
 #include "controls/window.h"
 
+#include "controls/accessibility.h"
 #include "controls/twips.h"
 
 #include <QScreen>
@@ -10,6 +11,7 @@
 namespace controls {
 
 void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips) {
+    installAccessibleFactory(); // so that the window reads as a window
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));

@@ -149,4 +149,12 @@ std::string BandSpokenName(std::string_view band, OLE_COLOR colour) {
     return spoken;
 }
 
+std::string SwatchSpokenDescription(std::string_view picker, const std::optional<std::string>& bandText) {
+    std::string description(picker);
+    description.append(" için renk");
+    if (bandText)
+        description.append(", değeri ").append(*bandText);
+    return description;
+}
+
 } // namespace core

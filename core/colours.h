@@ -60,4 +60,8 @@ OLE_COLOR PaletteColour(int index);
 // start colours of the bands).
 std::string BandSpokenName(std::string_view band, OLE_COLOR colour);
 
+// What a screen reader adds about a swatch of the picker `picker` (its caption): which band it is for
+// and the band value text it gives ("1.BAND için renk, değeri 4"), if it gives one.
+std::string SwatchSpokenDescription(std::string_view picker, const std::optional<std::string>& bandText);
+
 } // namespace core

@@ -3,48 +3,35 @@
 
 #include "controls/fontwarmup.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-#include <QTranslator>
+#include "appinfo.h"
 
-// The application id comes from the build (packaging/CMakeLists.txt), which names the desktop entry,
-// the metainfo file and the icons after it.
-#ifndef DIRENC_APP_ID
-#error "DIRENC_APP_ID is not defined by the build"
-#endif
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QResource>
+#include <QTranslator>
 
 namespace mainwindow {
 
 namespace {
 
-// The toolkit's own texts (message box buttons, the text boxes' context menus) in Turkish, whatever
-// the user's locale, since every other text of the program is Turkish. Without the file the toolkit
-// keeps its defaults.
-void loadTurkishStandardTexts(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-// The butterfly in its two forms, 16 and 32 pixels square, drawn once from the SVG. An icon made
-// straight from the SVG has no sizes of its own, so the platform plugin draws it again at 16, 32, 64
-// and 128 pixels each time it is given to a window: an eighth of the start-up's work.
+// The butterfly at the sizes docks and task switchers ask for, 16 to 128 pixels, from the pixels
+// drawn at build time (":/icon/16.argb32" and so on: square, premultiplied ARGB32, stored
+// uncompressed), used where they lie. An icon made from the SVG would be drawn again at every size
+// each time it is given to a window, and one made from PNGs would decode them all at start: about
+// eight times the work of these, which is half of what drawing the SVG at two sizes took.
 QIcon butterflyIcon() {
-    QSvgRenderer picture(QStringLiteral(":/assets/butterfly.svg"));
     QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap form(size, size);
-        form.fill(Qt::transparent);
-        QPainter painter(&form);
-        picture.render(&painter);
-        painter.end();
-        icon.addPixmap(form);
+    const QDir folder(QStringLiteral(":/icon"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        const QResource pixels(folder.filePath(name));
+        const int size = name.section(QLatin1Char('.'), 0, 0).toInt();
+        const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.compressionAlgorithm() == QResource::NoCompression && image.sizeInBytes() == pixels.size())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -52,14 +39,22 @@ QIcon butterflyIcon() {
 } // namespace
 
 QString applicationName() {
-    return QStringLiteral("Direnç Renk Kodu");
+    return QStringLiteral(DIRENC_APP_NAME);
+}
+
+void loadTurkishStandardTexts(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void setUpApplication(QApplication& application) {
     // The toolkit's name of the application is the class half of the windows' WM_CLASS, an ASCII
     // property: Latin letters only. No display name is set, since the toolkit would append it to
     // every window's title.
-    application.setApplicationName(QStringLiteral("Direnc"));
+    application.setApplicationName(QStringLiteral(DIRENC_WM_CLASS));
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);

@@ -4,12 +4,18 @@
 #include <QString>
 
 class QApplication;
+class QCoreApplication;
 class QWidget;
 
 namespace mainwindow {
 
 // The one name of the program: the message box title, the desktop entry, the package.
 QString applicationName();
+
+// The toolkit's own texts (message box buttons, the text boxes' context menus, the command line's
+// help) in Turkish, whatever the user's locale, since every other text of the program is Turkish.
+// Without the toolkit's translation file it keeps its defaults.
+void loadTurkishStandardTexts(QCoreApplication& application);
 
 // Names the application, gives it its icon, and loads the toolkit's Turkish standard texts. Called
 // once, right after the QApplication is made (by the program and by the widget tests).

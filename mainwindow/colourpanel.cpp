@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 namespace mainwindow {
 namespace {
@@ -82,6 +83,7 @@ void ColourPanel::createResult() {
     placeTwips(Label4, 450, 1410, 1500, 195);
     Label4->setFont(DEGERLB->font());
     Label4->setAutoSize(true);
+    Label4->setBuddy(TXX); // the entry is known by the caption before it
 }
 
 void ColourPanel::createBands() {
@@ -119,6 +121,10 @@ QList<QWidget*> ColourPanel::focusChain() const {
 }
 
 void ColourPanel::TAMAMCB_Click() {
+    // The message box of an earlier click is still open: its window takes no clicks, so nothing that
+    // reaches this procedure all the same (an accessible press) may open a second box over it.
+    if (askingForDigits_)
+        return;
     const core::ValueColours result = core::ColoursFromValue(TXX->text().toStdString());
     if (!result.numeric) {
         askForDigits();
@@ -141,13 +147,19 @@ void ColourPanel::reset() {
     DEGERLB->setText(QString());
 }
 
-// Only the palette's colours have names, so the reset grey and the start colour name the band alone.
+// Only the palette's colours have names: a band in the reset grey or its start colour is named alone
+// and shows no tooltip.
 void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
     LBD[band]->setBackColour(colour);
-    LBD[band]->setAccessibleName(fromUtf8(core::BandSpokenName(BandNames[band], colour)));
+    const std::string spoken = core::BandSpokenName(BandNames[band], colour);
+    LBD[band]->setAccessibleName(fromUtf8(spoken));
+    // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
+    const bool named = spoken != BandNames[band]; // the colour's name follows the band's
+    LBD[band]->setToolTip(named ? fromUtf8(spoken) : QString());
 }
 
 void ColourPanel::askForDigits() {
+    const QScopedValueRollback asking(askingForDigits_, true);
     QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
                     this);
     // The box takes the main window's light palette, which a window of its own does not: the

@@ -50,6 +50,8 @@ private:
     void createDrawing();
     void askForDigits();
     void showBand(int band, controls::OLE_COLOR colour);
+
+    bool askingForDigits_ = false; // while the "RAKAM GiRiNiZ" box is open
 };
 
 } // namespace mainwindow

@@ -7,7 +7,6 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 
-#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -64,12 +63,6 @@ inline QFont boldItalicFont() {
 // A text of the core, which is UTF-8.
 inline QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Installs an accessible interface factory the first time a panel that needs it is built.
-template <QAccessible::InterfaceFactory Factory> void installAccessibleFactoryOnce() {
-    static const bool installed = (QAccessible::installFactory(Factory), true);
-    (void)installed;
 }
 
 } // namespace mainwindow

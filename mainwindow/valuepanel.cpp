@@ -11,10 +11,6 @@
 #include "core/bands.h"
 #include "core/colours.h"
 
-#include <QAccessibleWidget>
-
-#include <algorithm>
-
 namespace mainwindow {
 namespace {
 
@@ -40,41 +36,9 @@ constexpr ColumnPlace ColumnPlaces[core::ColumnCount] = {
 // The hidden white swatch of "TOLERANS" stands a little right of its column.
 constexpr int HiddenToleranceWhiteLeft = 3330;
 
-// A band target reads as a button: pressing it opens its picker, as a click does. Its name is set by
-// the panel wherever it sets the band's colour.
-class BandTargetAccessible : public QAccessibleWidget {
-public:
-    explicit BandTargetAccessible(controls::Label* band) : QAccessibleWidget(band, QAccessible::Button) {
-        addControllingSignal(QStringLiteral("clicked()"));
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override {
-        if (name == pressAction())
-            emit static_cast<controls::Label*>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
-
-QAccessibleInterface* bandTargetFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(controls::Label::staticMetaObject.className()))
-        return nullptr;
-    const auto* panel = qobject_cast<ValuePanel*>(object->parent());
-    if (panel == nullptr)
-        return nullptr;
-    const auto bands = panel->bands();
-    if (std::find(bands.begin(), bands.end(), object) == bands.end())
-        return nullptr;
-    return new BandTargetAccessible(static_cast<controls::Label*>(object));
-}
-
 } // namespace
 
 ValuePanel::ValuePanel(QWidget* parent) : controls::Frame(QStringLiteral("DEGERiNi BUL"), parent) {
-    installAccessibleFactoryOnce<bandTargetFactory>();
     setObjectName(QStringLiteral("FR1"));
     setCaptionColour(DarkRed);
     setCaptionFont(boldItalicFont());
@@ -131,6 +95,8 @@ void ValuePanel::createSwatches(int picker) {
         const QString colourName = fromUtf8(core::ColumnColourName(column));
         PIC[i]->setAccessibleName(colourName);
         PIC[i]->setToolTip(colourName);
+        PIC[i]->setAccessibleDescription(
+            fromUtf8(core::SwatchSpokenDescription(PickerCaptions[picker], entry.bandText)));
         PIC[i]->setVisible(entry.shown);
         if (!entry.bandText)
             continue; // the one swatch without a label
@@ -252,7 +218,10 @@ void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
     controls::Label* band = bands()[k];
     band->setBackColour(colour);
     const std::string caption = RENKFR1[k]->caption().toStdString();
-    band->setAccessibleName(fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption));
+    const QString spoken = fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption);
+    band->setAccessibleName(spoken);
+    // The pointer shows the colour's name too, for those who cannot tell the colour itself.
+    band->setToolTip(chosen ? spoken : QString());
 }
 
 } // namespace mainwindow

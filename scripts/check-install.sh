@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Checks the build as a desktop program: installs it into a staging folder, compares the installed
-# files with the list below, validates the desktop entry and the metainfo, then builds the Debian
-# package and checks its files, its dependencies, its control fields and that the program carries
-# no RPATH. Reports every problem it finds, then fails if there was any.
+# Checks the program as a desktop program and a Debian package: makes the package with the package
+# command (scripts/package.sh, which builds in build/), installs the build into a staging folder and
+# compares the installed files with the list below, validates the desktop entry and the metainfo,
+# checks the manual page against the program's --help, then checks the package's files, dependencies
+# and control fields, runs lintian on it, and checks that its program is hardened, stripped, carries
+# no RPATH and answers --version with no display. Reports every problem it finds, then fails if
+# there was any. Arguments go to the package command's configure step.
 #
-#   scripts/check-install.sh [BUILD-FOLDER]      (default: build; already built)
+#   scripts/check-install.sh [-DOPTION=VALUE ...]
 set -euo pipefail
-build=$(cd "${1:-build}" && pwd)
+cd "$(dirname "$0")/.."
+bash scripts/package.sh "$@"
+build=$(pwd)/build
 
-app_id=org.direnc.RenkKodu
+# The application id, the name and the version, as the build states them.
+appinfo() {
+    sed -n "s/^#define $1 \"\(.*\)\"\$/\1/p" "$build/generated/appinfo.h"
+}
+app_id=$(appinfo DIRENC_APP_ID)
+app_name=$(appinfo DIRENC_APP_NAME)
+version=$(appinfo DIRENC_VERSION)
 icon_sizes=(16 32 48 64 128 256)
 expected_files=(
     usr/bin/direnc
     "usr/share/applications/$app_id.desktop"
+    usr/share/doc/direnc/changelog.gz
     usr/share/doc/direnc/copyright
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    usr/share/man/man1/direnc.1.gz
     "usr/share/metainfo/$app_id.metainfo.xml"
 )
 for size in "${icon_sizes[@]}"; do
@@ -24,8 +37,8 @@ done
 expected_depends=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
     fonts-liberation2 qt6-translations-l10n)
 # The desktop entry must start the installed program and find the installed icon.
-expected_desktop_lines=("Name=Direnç Renk Kodu" "Exec=direnc" "Icon=$app_id" "Terminal=false")
-expected_fields=(Package=direnc Version=1.0.0 Section=electronics Architecture="$(dpkg --print-architecture)")
+expected_desktop_lines=("Name=$app_name" "Exec=direnc" "Icon=$app_id" "Terminal=false")
+expected_fields=(Package=direnc Version="$version" Section=electronics Architecture="$(dpkg --print-architecture)")
 
 work=$build/check-install
 stage=$work/stage
@@ -64,6 +77,69 @@ check_icons() {
     done
 }
 
+# Compressed as Debian wants it: gzip -9 with no file name or time stamp inside.
+check_gzip() {
+    local file=$1 description
+    [ -f "$file" ] || return 0
+    description=$(file -b "$file")
+    [[ $description == "gzip compressed data, max compression, from Unix, original size"* ]] ||
+        problem "$file is not compressed with gzip -9n: $description"
+}
+
+# The manual page names exactly the options that the program's --help lists.
+check_manual_page() {
+    local root=$1 page=$1/usr/share/man/man1/direnc.1.gz from_help from_page
+    [ -f "$page" ] || return 0
+    check_gzip "$page"
+    from_help=$(env -i "$root/usr/bin/direnc" --help | grep -oE '^ +-[^ ].*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+    from_page=$(zcat "$page" | sed -n '/^\.SH OPTIONS/,/^\.SH /p' | grep -E '^\.B' | sed 's/\\-/-/g' |
+        grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+    [ -n "$from_help" ] || problem "direnc --help lists no options"
+    [ "$from_help" = "$from_page" ] ||
+        problem "the manual page's options ($(xargs <<<"$from_page")) are not those of --help ($(xargs <<<"$from_help"))"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null | grep . >&2 &&
+        problem "man reports problems in the manual page"
+    return 0
+}
+
+# The Debian changelog is for this version.
+check_changelog() {
+    local changelog=$1/usr/share/doc/direnc/changelog.gz logged
+    [ -f "$changelog" ] || return 0
+    check_gzip "$changelog"
+    zcat "$changelog" >"$work/changelog"
+    logged=$(dpkg-parsechangelog -l "$work/changelog" --show-field Version) || problem "dpkg-parsechangelog cannot read the changelog"
+    [ "$logged" = "$version" ] || problem "the changelog's latest version is '$logged', not '$version'"
+}
+
+check_release() {
+    local metainfo=$1/usr/share/metainfo/$app_id.metainfo.xml
+    grep -q "<release version=\"$version\"" "$metainfo" || problem "$app_id.metainfo.xml has no release $version"
+}
+
+# As Debian builds programs: position-independent, relocations read-only and bound at start, the
+# stack protector in use; stripped of symbols and compiler notes. (Whether the C library calls that
+# can be fortified are, lintian checks.)
+check_hardened() {
+    local program=$1 headers sections symbols
+    headers=$(readelf -h -l -d "$program")
+    sections=$(readelf -S -W "$program")
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -q 'Type: *DYN' <<<"$headers" || problem "$program is not position-independent"
+    grep -q 'GNU_RELRO' <<<"$headers" || problem "$program has no read-only relocations"
+    grep -qE '\(FLAGS(_1)?\).*NOW' <<<"$headers" || problem "$program does not bind its symbols at start"
+    grep -q '__stack_chk_fail' <<<"$symbols" || problem "$program is built without the stack protector"
+    grep -qE ' \.(symtab|comment|note) ' <<<"$sections" && problem "$program is not stripped: $(grep -oE ' \.(symtab|comment|note) ' <<<"$sections" | xargs)"
+    return 0
+}
+
+# On a text console: no display at all.
+check_version_answer() {
+    local program=$1 answer
+    answer=$(env -i "$program" --version 2>&1) || problem "$program --version failed: $answer"
+    [ "$answer" = "$app_name $version" ] || problem "$program --version answers '$answer', not '$app_name $version'"
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -72,6 +148,9 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log"
 (cd "$stage" && find . -type f -o -type l) | sed 's|^\./||' | check_file_list "the installed tree"
 check_no_rpath "$stage/usr/bin/direnc"
 check_icons "$stage"
+check_manual_page "$stage"
+check_changelog "$stage"
+check_release "$stage"
 
 echo "== Validating the desktop entry and the metainfo"
 desktop_entry=$stage/usr/share/applications/$app_id.desktop
@@ -84,12 +163,6 @@ appstreamcli validate --no-net --strict "$stage/usr/share/metainfo/$app_id.metai
 # The tree as a whole: the metainfo's launchable must name an installed desktop entry.
 appstreamcli validate-tree --no-net --strict "$stage" || problem "appstreamcli found problems in the installed tree"
 
-echo "== Building the Debian package"
-rm -f "$build"/direnc_*.deb
-(cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || {
-    cat "$work/cpack.log" >&2
-    problem "cpack could not build the package"
-}
 packages=("$build"/direnc_*.deb)
 if [ ! -f "${packages[0]}" ]; then
     problem "no direnc_*.deb in $build"
@@ -116,10 +189,17 @@ else
     for dependency in "${expected_depends[@]}"; do
         grep -qx -- "$dependency" <<<"$depends" || problem "the package does not depend on $dependency"
     done
+    twice=$(sort <<<"$depends" | uniq -d | xargs)
+    [ -z "$twice" ] || problem "the package names these dependencies more than once: $twice"
 
     dpkg-deb --extract "$package" "$unpacked"
     check_no_rpath "$unpacked/usr/bin/direnc"
     check_icons "$unpacked"
+    check_hardened "$unpacked/usr/bin/direnc"
+    check_version_answer "$unpacked/usr/bin/direnc"
+
+    echo "== lintian $(basename "$package")"
+    lintian --fail-on error,warning --display-info "$package" || problem "lintian reports errors or warnings"
 fi
 
 if [ "$problems" -ne 0 ]; then

@@ -9,11 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 targets=(fuzz_numbers fuzz_colours fuzz_bands fuzz_resistance)
-build=build-fuzz
+build=build-fuzz # the fuzz preset's folder
 
-CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDIRENC_FUZZ=ON -DDIRENC_GUI=OFF -DBUILD_TESTING=OFF
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --preset fuzz -DDIRENC_WERROR=ON
+cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
 
 failed=()
 summary=()

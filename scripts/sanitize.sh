@@ -5,11 +5,10 @@
 # scripts/packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-asan
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DDIRENC_SANITIZE=ON -DBUILD_TESTING=ON
-cmake --build "$build" -j"$(nproc)"
+cmake --preset asan -DDIRENC_WERROR=ON
+cmake --build --preset asan -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+ctest --preset asan -j"$(nproc)"

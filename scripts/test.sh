@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test, with compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 bash scripts/check-format.sh
+bash scripts/check-core.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-cmake --build build -j"$(nproc)"
-(cd build && ctest --output-on-failure -j"$(nproc)")
-bash scripts/check-install.sh build
+# The package first, made by the package command as a user makes it, then the tests in the same build.
+bash scripts/check-install.sh -DDIRENC_WERROR=ON
+cmake --preset release -DBUILD_TESTING=ON -DDIRENC_WERROR=ON
+cmake --build --preset release -j"$(nproc)"
+ctest --preset release -j"$(nproc)"
 bash scripts/sanitize.sh
 bash scripts/fuzz.sh

@@ -1,6 +1,7 @@
 // How the program introduces itself: its name, the desktop file name that ties its windows to the
 // desktop entry and the icon, and the toolkit's standard texts in Turkish.
 
+#include "appinfo.h"
 #include "controls/multilinetext.h"
 #include "controls/textbox.h"
 #include "mainwindow/application.h"
@@ -27,20 +28,20 @@ namespace {
 // The toolkit's name is the class of the windows' WM_CLASS: ASCII. A display name would be appended
 // to every window title, so none is set and the toolkit falls back to that same name.
 TEST(Application, IsNamedDirencRenkKoduWithAnAsciiToolkitNameAndNoDisplayName) {
-    EXPECT_EQ(mainwindow::applicationName(), "Direnç Renk Kodu");
-    EXPECT_EQ(QCoreApplication::applicationName(), "Direnc");
+    EXPECT_EQ(mainwindow::applicationName(), DIRENC_APP_NAME);
+    EXPECT_EQ(QCoreApplication::applicationName(), DIRENC_WM_CLASS);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST(Application, ReportsTheApplicationIdAsItsDesktopFileName) {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.direnc.RenkKodu");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), DIRENC_APP_ID);
 }
 
 // The window icon has forms of its own for the sizes a desktop asks first, each with something drawn.
 TEST(Application, HasTheButterflyAsItsWindowIcon) {
     const QIcon icon = QApplication::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int side : {16, 32}) {
+    for (const int side : {16, 32, 48, 64, 128}) {
         SCOPED_TRACE(side);
         const QSize size(side, side);
         EXPECT_TRUE(sizes.contains(size));

@@ -1,9 +1,12 @@
-// Build-time tool: renders the program's SVG icon into the square PNGs of the icon theme, with the
-// same SVG renderer the program uses for its pictures.
+// Build-time tool: draws the program's SVG icon into square pictures, with the same SVG renderer the
+// program uses for its pictures: PNGs for the icon theme, and for the windows' own icon the bare
+// pixels (OUT.argb32: premultiplied ARGB32, row after row, in the machine's byte order), which the
+// program hands to the window system without decoding anything.
 //
-//   rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+//   rendericon ICON.svg SIZE OUT.png|OUT.argb32 [SIZE OUT ...]
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,14 +25,23 @@ bool parseSize(const char* text, int& size) {
     return error == std::errc() && rest == end && size > 0 && size <= 4096;
 }
 
-bool renderPng(QSvgRenderer& renderer, int size, const QString& path) {
+bool savePixels(const QImage& image, const QString& path) {
+    QFile file(path);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
+}
+
+bool render(QSvgRenderer& renderer, int size, const QString& path) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(0, 0, size, size));
     painter.end();
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    return path.endsWith(QStringLiteral(".argb32")) ? savePixels(image, path) : image.save(path, "PNG");
 }
 
 } // namespace
@@ -40,7 +52,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
 
     if (argc < 4 || argc % 2 != 0) {
-        std::fputs("usage: rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n", stderr);
+        std::fputs("usage: rendericon ICON.svg SIZE OUT.png|OUT.argb32 [SIZE OUT ...]\n", stderr);
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -55,7 +67,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "rendericon: bad size %s\n", argv[i]);
             return 2;
         }
-        if (!renderPng(renderer, size, QString::fromLocal8Bit(argv[i + 1]))) {
+        if (!render(renderer, size, QString::fromLocal8Bit(argv[i + 1]))) {
             std::fprintf(stderr, "rendericon: cannot write %s\n", argv[i + 1]);
             return 1;
         }

@@ -1,0 +1,137 @@
+# Through the accessibility bus, as a hostile test robot would use it: presses and texts reach only
+# what the mouse and the keyboard could reach. Thousands of presses of "İŞLEMİ YAP" behind its open
+# message box leave one box and the program alive; hidden and covered swatches do nothing; hidden,
+# out-of-view and read-only text boxes take no text.
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from atspi_support import children, find, find_all, press, run, wait_for  # noqa: E402
+
+MAIN_TITLE = "DiRENCiN DEGERiNi VE RENGiNi BUL."
+PRESSES = 5000
+
+
+def raw_press(node):
+    """Action 0 whether or not the node offers one, as a tool that ignores the list would."""
+    try:
+        node.queryAction().doAction(0)
+    except Exception:  # refused on the bus: nothing was offered
+        pass
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(node, value):
+    try:
+        node.queryEditableText().setTextContents(value)
+    except Exception:  # refused on the bus
+        pass
+
+
+def other_windows(program, main):
+    return [node for node in children(program.app) if node.name != MAIN_TITLE]
+
+
+def check_message_box(check, program, main):
+    press(find(main, "push button", "RENGiNi BUL"))
+    colour = wait_for(lambda: find(main, "panel", "RENGiNi BUL"), 5)
+    if not check.expect(colour is not None, "the colour panel comes into view"):
+        return
+    entry = find(colour, "text")
+    set_text(entry, "abc")
+    check.expect(wait_for(lambda: text_of(entry) == "abc", 5), "the entry in view takes text from the bus")
+    set_text(entry, "12345678901234567890")
+    check.expect(wait_for(lambda: text_of(entry) == "1234567890123", 5),
+                 "text from the bus is cut at the entry's 13 characters: %r" % text_of(entry))
+    set_text(entry, "abc")
+    button = find(colour, "push button", "İŞLEMİ YAP")
+    press(button)
+    boxes = wait_for(lambda: other_windows(program, main), 10)
+    if not check.expect(boxes and len(boxes) == 1, "\"RAKAM GiRiNiZ\" opens one message box"):
+        return
+    # A press is an animated click that lands 100 ms later, and each press starts that time again; a
+    # pause now and then lets the clicks land, as the presses of a slower tool would.
+    for i in range(PRESSES):
+        raw_press(button)
+        if i % 100 == 99:
+            time.sleep(0.15)
+    check.expect(program.alive(), "the program is alive after %d presses behind the box" % PRESSES)
+    if not program.alive():
+        return
+    boxes = wait_for(lambda: other_windows(program, main), 5) or []
+    check.expect(len(boxes) == 1, "%d presses behind the box leave one box, not %d" % (PRESSES, len(boxes)))
+    ok = find(boxes[0], "push button") if boxes else None
+    check.expect(ok is not None and press(ok), "the box's own button can be pressed")
+    check.expect(wait_for(lambda: not other_windows(program, main), 5), "the box closes")
+
+
+def check_value_panel(check, main):
+    press(find(main, "push button", "DEĞERiNi BUL"))
+    value = wait_for(lambda: find(main, "panel", "DEGERiNi BUL"), 5)
+    if not check.expect(value is not None, "the value panel comes into view"):
+        return
+
+    def picker(caption):
+        return find(value, "panel", caption, shown_only=False)
+
+    def band_names():
+        return [node.name for node in find_all(value, "push button")
+                if node.name.split(":")[0] in ("1.BAND", "2.BAND", "ÇARPAN", "TOLERANS")]
+
+    results = lambda: [node.name for node in find_all(value, "label")]  # noqa: E731
+    before = results()
+    # The swatches of a closed picker, the hidden silver of an open one, and a swatch covered by the
+    # picker above it.
+    raw_press(find(picker("1.BAND"), "push button", "SARI", shown_only=False))
+    press(find(value, "push button", "TOLERANS"))
+    press(find(value, "push button", "1.BAND"))
+    wait_for(lambda: find(value, "panel", "1.BAND"), 5)
+    raw_press(find(picker("1.BAND"), "push button", "GÜMÜŞ", shown_only=False))
+    raw_press(find(picker("TOLERANS"), "push button", "KAHVERENGİ", shown_only=False))
+    check.expect(results() == before, "no hidden or covered swatch changes a result: %r" % results())
+    check.expect(band_names() == ["1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"],
+                 "no hidden or covered swatch colours a band: %r" % band_names())
+    check.expect(find(value, "panel", "1.BAND") is not None and find(value, "panel", "TOLERANS") is not None,
+                 "both pickers are still open")
+
+    hidden = find_all(value, "text", shown_only=False)
+    check.expect(len(hidden) == 4, "the four hidden band text boxes are on the bus")
+    for node in hidden:
+        set_text(node, "400")
+    check.expect(all(text_of(node) == "" for node in hidden), "hidden text boxes take no text from the bus")
+
+
+def check_help_panel(check, main):
+    press(find(main, "push button", "YARDIM"))
+    help_panel = wait_for(lambda: find(main, "panel", "YARDIM"), 5)
+    if not check.expect(help_panel is not None, "the help panel comes into view"):
+        return
+    help_text = find(help_panel, "text")
+    before = text_of(help_text)
+    set_text(help_text, "x")
+    check.expect(before != "" and text_of(help_text) == before, "the read-only help text takes no text")
+    entry = find(find(main, "panel", "RENGiNi BUL", shown_only=False), "text", shown_only=False)
+    before = text_of(entry)
+    set_text(entry, "4700")
+    check.expect(text_of(entry) == before, "the entry out of view takes no text: %r" % text_of(entry))
+
+
+def checks(check, program):
+    main = wait_for(lambda: find(program.app, "frame", MAIN_TITLE), 10)
+    if not check.expect(main is not None, "the main window is on the bus"):
+        return
+    check_message_box(check, program, main)
+    if program.alive():
+        check_value_panel(check, main)
+        check_help_panel(check, main)
+
+
+if __name__ == "__main__":
+    run(checks)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The program's windows on a real X server, as a dock or task switcher sees them: the main window is
+# mapped, and the icon it carries (_NET_WM_ICON, read back with xprop) holds the sizes those ask for,
+# 16 to 128 pixels, so that none is scaled up from a smaller one, each a picture (a quarter of it or
+# more not transparent, in many colours) rather than an empty or flat square. Run without arguments,
+# with a bare "--" (which ends the options), and with one of the toolkit's own options, "-style
+# fusion": the last two go through the command line before the windows open.
+# Starts its own Xvfb (Debian's xvfb, with xprop and xwininfo from x11-utils) and stops it.
+#
+#   test_window.sh PROGRAM
+set -euo pipefail
+program=$1
+expected_sizes="16 32 48 64 128"
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+finish() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The viewable top-level window of process $1, once it is there.
+window_of() {
+    local pid=$1 id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q " = $pid\$" || continue
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# The sizes of the pictures in _NET_WM_ICON's numbers (width, height, then the pixels as ARGB, for
+# each picture in turn); a picture that is not square or is not a picture counts as "bad".
+icon_sizes() {
+    sed 's/^[^=]*=//; s/,/ /g' | tr -s ' ' '\n' | grep . | awk '
+        function finish() {
+            if (width) print (width == height && shown * 4 >= width * height && colours >= 8) ? width : "bad"
+        }
+        left == 0 && !want_height { finish(); width = $1; want_height = 1; next }
+        want_height { height = $1; left = width * height; want_height = 0; shown = 0; colours = 0; delete seen; next }
+        { left--; if ($1 >= 16777216) shown++; if (!($1 in seen)) { seen[$1] = 1; colours++ } }
+        END { finish() }'
+}
+
+failures=0
+for arguments in "" "--" "-style fusion"; do
+    # shellcheck disable=SC2086 # the empty case is no argument at all
+    "$program" $arguments 2>"$work/program.log" &
+    program_pid=$!
+    window=
+    for _ in $(seq 200); do
+        window=$(window_of "$program_pid") && break
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -z "$window" ]; then
+        echo "FAIL: 'direnc $arguments' showed no window" >&2
+        cat "$work/program.log" >&2
+        failures=$((failures + 1))
+    else
+        sizes=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | icon_sizes | sort -n | xargs)
+        if [ "$sizes" != "$expected_sizes" ]; then
+            echo "FAIL: 'direnc $arguments': the window icon has the sizes '$sizes', not '$expected_sizes'" >&2
+            failures=$((failures + 1))
+        else
+            echo "ok: 'direnc $arguments' shows window $window with the icon at $sizes pixels"
+        fi
+    fi
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+done
+exit $((failures != 0))

@@ -1,0 +1,547 @@
+// What a screen reader finds: the accessible tree of both windows, control by control, in every panel
+// state, and the names and tooltips that follow the band colours. And what assistive tools can do: a
+// press acts and text from outside is taken only where a click or the keyboard could act.
+
+#include "guitest.h"
+#include "turkishlocale.h"
+
+#include "codetable/chart.h"
+#include "codetable/form2.h"
+#include "controls/commandbutton.h"
+#include "controls/label.h"
+#include "controls/multilinetext.h"
+#include "controls/swatch.h"
+#include "controls/textbox.h"
+#include "mainwindow/colourpanel.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/helppanel.h"
+#include "mainwindow/valuepanel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using mainwindow::Form1;
+using namespace guitest;
+
+namespace {
+
+const char* roleName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Window:
+        return "window";
+    case QAccessible::Button:
+        return "button";
+    case QAccessible::Grouping:
+        return "grouping";
+    case QAccessible::StaticText:
+        return "text";
+    case QAccessible::EditableText:
+        return "entry";
+    case QAccessible::Graphic:
+        return "graphic";
+    case QAccessible::Client:
+        return "client";
+    default:
+        return "other";
+    }
+}
+
+// One line per control a user can reach (shown, with everything around it): object name, role,
+// name, description and whom it is labelled by or labels. The text boxes' own scroll parts are not
+// the program's controls and are left out.
+void describeShown(QAccessibleInterface* node, QStringList& lines) {
+    if (node == nullptr || node->state().invisible)
+        return;
+    const QString name = node->object() != nullptr ? node->object()->objectName() : QString();
+    if (name.startsWith(QLatin1String("qt_")))
+        return;
+    QStringList related;
+    for (const auto& [other, relation] : node->relations(QAccessible::Label | QAccessible::Labelled))
+        related << QString::fromLatin1(relation == QAccessible::Label ? "by " : "for ") +
+                       other->object()->objectName();
+    lines << QStringList{name, QString::fromLatin1(roleName(node->role())), node->text(QAccessible::Name),
+                         node->text(QAccessible::Description), related.join(QLatin1Char(' '))}
+                 .join(QStringLiteral(" | "));
+    for (int i = 0; i < node->childCount(); ++i)
+        describeShown(node->child(i), lines);
+}
+
+std::string shownTree(QWidget* window) {
+    QStringList lines;
+    describeShown(QAccessible::queryAccessibleInterface(window), lines);
+    return lines.join(QLatin1Char('\n')).toStdString() + "\n";
+}
+
+std::string lines(std::initializer_list<const char*> rows) {
+    std::string text;
+    for (const char* row : rows)
+        text.append(row).append("\n");
+    return text;
+}
+
+// The toolbar as it reads in every panel state.
+const char* const Toolbar[] = {
+    "Form1 | window | DiRENCiN DEGERiNi VE RENGiNi BUL. |  | ",
+    "TABLOCB | button | TABLO | RENK KOD TABLOSU | ",
+    "HELPCB | button | YARDIM | YARDIM | ",
+    "RENKBULCB | button | RENGiNi BUL |  | ",
+    "DEGERBULCB | button | DEĞERiNi BUL |  | ",
+    "CIKISCB | button | ÇIKIŞ | ÇIKIŞ | ",
+};
+
+std::string withToolbar(std::initializer_list<const char*> panelRows) {
+    std::string text;
+    for (const char* row : Toolbar)
+        text.append(row).append("\n");
+    return text + lines(panelRows);
+}
+
+// Each test runs in the C locale and in the Turkish one, whose decimal comma and dotted and dotless
+// i must change nothing a screen reader hears.
+class AccessibleTree : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::string(GetParam()) == "Turkish") {
+            const std::string why = testing_support::useTurkishLocale();
+            if (!why.empty())
+                GTEST_SKIP() << why;
+        }
+        form = showMainWindow();
+    }
+    void TearDown() override {
+        codetable::closeCodeTable();
+        flushDeletes();
+        testing_support::useCLocale();
+    }
+    void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
+
+    std::unique_ptr<Form1> form;
+};
+
+// The value panel at start, and with the pickers "1.BAND" and "TOLERANS" open: the bands are buttons
+// named by their pickers, the empty results have no name (not the frame's caption), the drawing
+// says nothing, and each shown swatch says its colour and what it gives its band.
+TEST_P(AccessibleTree, ValuePanel) {
+    const std::initializer_list<const char*> drawing = {
+        "FR1 | grouping | DEGERiNi BUL |  | ",   "Label2 | text | DiRENÇ: |  | by FR1",
+        "Label1 | text | TOLERANS: |  | by FR1", "TOLDEGER | text |  |  | by FR1",
+        "DEGER | text |  |  | by FR1",           "Line2 | graphic |  |  | by FR1",
+        "Line1 | graphic |  |  | by FR1",        "Shape3 | graphic |  |  | by FR1",
+        "Shape2 | graphic |  |  | by FR1",       "Shape1 | graphic |  |  | by FR1",
+        "RENKOD1 | button | 1.BAND |  | by FR1", "RENKOD2 | button | 2.BAND |  | by FR1",
+        "RENKOD3 | button | ÇARPAN |  | by FR1", "RENKOD4 | button | TOLERANS |  | by FR1",
+    };
+    EXPECT_EQ(shownTree(form.get()), withToolbar(drawing));
+
+    press("RENKOD1");
+    press("RENKOD4");
+    std::string expected = withToolbar(drawing) +
+                           lines({
+                               "RENKFR1(3) | grouping | TOLERANS |  | by FR1",
+                               "PIC(46) | button | KAHVERENGİ | TOLERANS için renk, değeri 1 | by RENKFR1(3)",
+                               "PIC(45) | button | KIRMIZI | TOLERANS için renk, değeri 2 | by RENKFR1(3)",
+                               "PIC(42) | button | YEŞİL | TOLERANS için renk, değeri 0.5 | by RENKFR1(3)",
+                               "PIC(41) | button | MAVİ | TOLERANS için renk, değeri 0.25 | by RENKFR1(3)",
+                               "PIC(40) | button | MOR | TOLERANS için renk, değeri 0.1 | by RENKFR1(3)",
+                               "PIC(39) | button | GRİ | TOLERANS için renk, değeri 0.05 | by RENKFR1(3)",
+                               "PIC(37) | button | GÜMÜŞ | TOLERANS için renk, değeri 10 | by RENKFR1(3)",
+                               "PIC(36) | button | ALTIN | TOLERANS için renk, değeri 5 | by RENKFR1(3)",
+                               "RENKFR1(0) | grouping | 1.BAND |  | by FR1",
+                               "PIC(0) | button | SİYAH | 1.BAND için renk, değeri 0 | by RENKFR1(0)",
+                               "PIC(1) | button | KAHVERENGİ | 1.BAND için renk, değeri 1 | by RENKFR1(0)",
+                               "PIC(2) | button | KIRMIZI | 1.BAND için renk, değeri 2 | by RENKFR1(0)",
+                               "PIC(3) | button | TURUNCU | 1.BAND için renk, değeri 3 | by RENKFR1(0)",
+                               "PIC(4) | button | SARI | 1.BAND için renk, değeri 4 | by RENKFR1(0)",
+                               "PIC(5) | button | YEŞİL | 1.BAND için renk, değeri 5 | by RENKFR1(0)",
+                               "PIC(6) | button | MAVİ | 1.BAND için renk, değeri 6 | by RENKFR1(0)",
+                               "PIC(7) | button | MOR | 1.BAND için renk, değeri 7 | by RENKFR1(0)",
+                               "PIC(8) | button | GRİ | 1.BAND için renk, değeri 8 | by RENKFR1(0)",
+                               "PIC(9) | button | BEYAZ | 1.BAND için renk, değeri 9 | by RENKFR1(0)",
+                           });
+    EXPECT_EQ(shownTree(form.get()), expected);
+}
+
+// The colour panel: the entry is labelled by "DEĞER GiRiNiZ :", and that label says whom it labels.
+TEST_P(AccessibleTree, ColourPanel) {
+    press("RENKBULCB");
+    EXPECT_EQ(shownTree(form.get()), withToolbar({
+                                         "FR2 | grouping | RENGiNi BUL |  | ",
+                                         "Shape4 | graphic |  |  | by FR2",
+                                         "Shape5 | graphic |  |  | by FR2",
+                                         "Shape6 | graphic |  |  | by FR2",
+                                         "Line3 | graphic |  |  | by FR2",
+                                         "Line4 | graphic |  |  | by FR2",
+                                         "LBD(0) | text | 1.BAND |  | by FR2",
+                                         "LBD(1) | text | 2.BAND |  | by FR2",
+                                         "LBD(3) | text | ÇARPAN |  | by FR2",
+                                         "LBD(4) | text | TOLERANS |  | by FR2",
+                                         "Label4 | text | DEĞER GiRiNiZ : |  | by FR2 for TXX",
+                                         "Label5 | text | Ohm. |  | by FR2",
+                                         "DEGERLB | text |  |  | by FR2",
+                                         "TXX | entry | DEĞER GiRiNiZ : |  | by Label4 by FR2",
+                                         "TAMAMCB | button | İŞLEMİ YAP |  | by FR2",
+                                     }));
+}
+
+TEST_P(AccessibleTree, HelpPanel) {
+    press("HELPCB");
+    EXPECT_EQ(shownTree(form.get()), withToolbar({
+                                         "HELPFR | grouping | YARDIM |  | ",
+                                         "Image1(1) | graphic | 5 BANTLI |  | by HELPFR",
+                                         "Label6 | text | 5 BANTLI |  | by HELPFR",
+                                         "Image1(0) | graphic | 4 BANTLI |  | by HELPFR",
+                                         "Label3 | text | 4 BANTLI |  | by HELPFR",
+                                         "HELPTX | entry | YARDIM |  | by HELPFR",
+                                     }));
+}
+
+// A screen reader reads the help text line by line as the box shows it, wrapped at its width.
+TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
+    press("HELPCB");
+    controls::MultiLineText* box = form->HELPFR->HELPTX;
+    QStringList shown; // the lines of the first paragraphs as laid out in the box
+    for (QTextBlock block = box->document()->begin(); block.isValid() && shown.size() < 6;
+         block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            shown << block.text().mid(line.textStart(), line.textLength());
+        }
+    ASSERT_GT(shown.size(), 2);
+    ASSERT_NE(shown[0], box->document()->begin().text()) << "the first paragraph wraps";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    QStringList read;
+    int start = 0, end = 0;
+    read << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (read.size() < shown.size() && end < text->characterCount())
+        read << text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    // A wrapped line keeps the blank at which it breaks; either way the words are the same.
+    for (QString& line : shown)
+        line = line.trimmed();
+    for (QString& line : read)
+        line = line.trimmed();
+    EXPECT_EQ(read, shown);
+    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end).trimmed(),
+              shown[shown.size() - 2]);
+}
+
+// The chart is named by the window's title and described row by row: every colour with its digit,
+// its multiplier and its tolerance where the chart gives them.
+TEST_P(AccessibleTree, CodeTableWindow) {
+    press("TABLOCB");
+    codetable::Form2* table = codetable::codeTableWindow();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    const std::string chart = "OLE1 | client | RENK KOD TABLOSU. | "
+                              "SİYAH: 0, çarpan 1. "
+                              "KAHVERENGİ: 1, çarpan 10, tolerans %1. "
+                              "KIRMIZI: 2, çarpan 100, tolerans %2. "
+                              "TURUNCU: 3, çarpan 1K. "
+                              "SARI: 4, çarpan 10K. "
+                              "YEŞİL: 5, çarpan 100K, tolerans %0.5. "
+                              "MAVİ: 6, çarpan 1M, tolerans %0.25. "
+                              "MOR: 7, çarpan 10M, tolerans %0.1. "
+                              "GRİ: 8, tolerans %0.05. "
+                              "BEYAZ: 9. "
+                              "ALTIN: çarpan 0.1, tolerans %5. "
+                              "GÜMÜŞ: çarpan 0.01, tolerans %10. | ";
+    const std::string banner = "Label1 | text | " + table->Label1->text().toStdString() + " |  | ";
+    EXPECT_EQ(shownTree(table), "Form2 | window | RENK KOD TABLOSU. |  | \n" + banner + "\n" + chart + "\n");
+}
+
+// What the pointer and a screen reader say about every band: its colour's name while it shows a chosen
+// or calculated colour, nothing beyond the band while it shows a start colour or the grey.
+class BandTooltips : public AccessibleTree {
+protected:
+    // The tooltip that a hover over the band's middle shows, or "(none)".
+    std::string hover(QWidget* band) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
+        const QPoint middle = band->rect().center();
+        QHelpEvent help(QEvent::ToolTip, middle, band->mapToGlobal(middle));
+        QApplication::sendEvent(band, &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : "(none)";
+    }
+
+    // Band by band: "name / hover" as a screen reader and the
+    // pointer give them.
+    template <class Bands> std::string said(const Bands& bands) {
+        std::string text;
+        for (QWidget* band : bands) {
+            if (!band->isVisible())
+                continue;
+            text += QAccessible::queryAccessibleInterface(band)->text(QAccessible::Name).toStdString() +
+                    " / " + hover(band) + "; ";
+        }
+        return text;
+    }
+
+    void choose(const char* band, int swatch) {
+        press(band);
+        clickOn(form.get(), form->FR1->PIC[swatch]);
+    }
+
+    void calculate(const char* entry) {
+        form->FR2->TXX->setText(QString::fromUtf8(entry));
+        clickOn(form.get(), form->FR2->TAMAMCB);
+    }
+};
+
+TEST_P(BandTooltips, FollowEveryChangeOfColour) {
+    mainwindow::ValuePanel* value = form->FR1;
+    EXPECT_EQ(said(value->bands()), "1.BAND / (none); 2.BAND / (none); ÇARPAN / (none); "
+                                    "TOLERANS / (none); ");
+    choose("RENKOD1", 4);  // yellow
+    choose("RENKOD2", 16); // violet
+    choose("RENKOD3", 33); // red
+    choose("RENKOD4", 36); // gold
+    EXPECT_EQ(said(value->bands()), "1.BAND: SARI / 1.BAND: SARI; 2.BAND: MOR / 2.BAND: MOR; "
+                                    "ÇARPAN: KIRMIZI / ÇARPAN: KIRMIZI; TOLERANS: ALTIN / "
+                                    "TOLERANS: ALTIN; ");
+    EXPECT_EQ(value->DEGER->text(), "4.7   KOhm");
+    press("DEGERBULCB");
+    EXPECT_EQ(said(value->bands()), "1.BAND / (none); 2.BAND / (none); ÇARPAN / (none); "
+                                    "TOLERANS / (none); ");
+
+    press("RENKBULCB");
+    mainwindow::ColourPanel* colour = form->FR2;
+    calculate("4750");
+    EXPECT_EQ(said(colour->LBD), "1.BAND: SARI / 1.BAND: SARI; 2.BAND: MOR / 2.BAND: MOR; "
+                                 "3.BAND: YEŞİL / 3.BAND: YEŞİL; ÇARPAN: KAHVERENGİ / "
+                                 "ÇARPAN: KAHVERENGİ; "
+                                 "TOLERANS / (none); ");
+    calculate("1000000000000");
+    EXPECT_EQ(said(colour->LBD), "1.BAND: KAHVERENGİ / 1.BAND: KAHVERENGİ; 2.BAND: SİYAH / "
+                                 "2.BAND: SİYAH; "
+                                 "ÇARPAN: KOYU GRİ / ÇARPAN: KOYU GRİ; TOLERANS / (none); ");
+    press("RENKBULCB");
+    EXPECT_EQ(said(colour->LBD), "1.BAND / (none); 2.BAND / (none); ÇARPAN / (none); "
+                                 "TOLERANS / (none); ");
+}
+
+std::string localeName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+INSTANTIATE_TEST_SUITE_P(Locales, AccessibleTree, testing::Values("C", "Turkish"), localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, BandTooltips, testing::Values("C", "Turkish"), localeName);
+
+} // namespace
+
+namespace {
+
+// Where the panels stand when an assistive tool tries a control.
+enum class Scene {
+    Value,                 // the value panel in view, every picker closed
+    ValueFirstOpen,        // "1.BAND" open
+    ValueFirstAndTolerans, // "1.BAND" over "TOLERANS"
+    ValueFirstAndSecond,   // "1.BAND" over "2.BAND"
+    ColourWithPickerOpen,  // "1.BAND" opened, then the colour panel brought into view
+    Help,                  // the help panel in view
+    MessageBoxOpen,        // the colour panel's "RAKAM GiRiNiZ" box open over the main window
+};
+
+struct Attempt {
+    const char* name;
+    Scene scene;
+    const char* control;
+    bool acts; // a press clicks it, or text from outside reaches it
+};
+
+void PrintTo(const Attempt& attempt, std::ostream* out) {
+    *out << attempt.name;
+}
+
+class AssistiveInput : public testing::TestWithParam<Attempt> {
+protected:
+    void SetUp() override { form = showMainWindow(); }
+    void TearDown() override { flushDeletes(); }
+
+    void press(const char* control) { clickOn(form.get(), guitest::control(form.get(), control)); }
+
+    // Sets the panels up as `setup` says and runs `attempt` there; with the message box open, the
+    // attempt runs while the box waits for its OK.
+    void in(Scene setup, const std::function<void()>& attempt) {
+        if (setup == Scene::ValueFirstOpen || setup == Scene::ValueFirstAndTolerans ||
+            setup == Scene::ValueFirstAndSecond || setup == Scene::ColourWithPickerOpen)
+            press("RENKOD1");
+        if (setup == Scene::ValueFirstAndTolerans)
+            press("RENKOD4");
+        if (setup == Scene::ValueFirstAndSecond)
+            press("RENKOD2");
+        if (setup == Scene::ColourWithPickerOpen || setup == Scene::MessageBoxOpen)
+            press("RENKBULCB");
+        if (setup == Scene::Help)
+            press("HELPCB");
+        // A number, so that a press of "İŞLEMİ YAP" that acts calculates instead of asking.
+        form->FR2->TXX->setText(setup == Scene::MessageBoxOpen ? QStringLiteral("abc")
+                                                               : QStringLiteral("4700"));
+        if (setup != Scene::MessageBoxOpen) {
+            attempt();
+            return;
+        }
+        const int boxes = expectModal([&] { clickOn(form.get(), form->FR2->TAMAMCB); },
+                                      [&](QWidget* box) {
+                                          attempt();
+                                          box->close();
+                                      });
+        EXPECT_EQ(boxes, 1);
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+bool takesText(QWidget* box) {
+    return qobject_cast<QLineEdit*>(box) != nullptr || qobject_cast<QPlainTextEdit*>(box) != nullptr;
+}
+
+// Presses the control as a screen reader or a test robot does; whether it was clicked shows in its
+// clicked signal (a push button's animated click lands a little later).
+void expectPress(QWidget* control, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    const QStringList offered = face->actionInterface()->actionNames();
+    EXPECT_EQ(offered.contains(QAccessibleActionInterface::pressAction()), acts)
+        << offered.join(',').toStdString();
+    if (!acts) {
+        EXPECT_TRUE(offered.isEmpty()) << "nothing is offered where nothing can act";
+    }
+    QSignalSpy clicks(control, SIGNAL(clicked()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(qobject_cast<QPushButton*>(control) != nullptr ? 250 : 0);
+    EXPECT_EQ(clicks.count(), acts ? 1 : 0);
+}
+
+// Sets the box's text through every way the accessibility interfaces offer.
+void expectText(QWidget* box, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    QAccessibleEditableTextInterface* editable = face->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    ASSERT_NE(face->textInterface(), nullptr);
+    const QString before = face->text(QAccessible::Value);
+    const int length = face->textInterface()->characterCount();
+
+    face->setText(QAccessible::Value, QStringLiteral("400"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("400") : before) << "setText";
+    editable->replaceText(0, face->textInterface()->characterCount(), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("1234567890123") : before)
+        << "replaceText, cut at the box's 13 characters";
+    editable->deleteText(0, 3);
+    editable->insertText(0, QStringLiteral("9"));
+    EXPECT_EQ(face->text(QAccessible::Value), acts ? QStringLiteral("94567890123") : before)
+        << "deleteText and insertText";
+    EXPECT_EQ(face->textInterface()->characterCount(), acts ? 11 : length);
+}
+
+TEST_P(AssistiveInput, ActsOnlyWhereAClickOrTheKeyboardCould) {
+    const Attempt& row = GetParam();
+    QWidget* target = control(form.get(), QString::fromUtf8(row.control));
+    in(row.scene, [&] {
+        if (takesText(target))
+            expectText(target, row.acts);
+        else
+            expectPress(target, row.acts);
+    });
+}
+
+constexpr bool Acts = true, Refused = false;
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AssistiveInput,
+    testing::Values(Attempt{"BandTarget", Scene::Value, "RENKOD1", Acts},
+                    Attempt{"SwatchOfAClosedPicker", Scene::Value, "PIC(4)", Refused},
+                    Attempt{"ToolbarButton", Scene::Value, "DEGERBULCB", Acts},
+                    Attempt{"HiddenBandText", Scene::Value, "TX1", Refused},
+                    Attempt{"SwatchOfTheOpenPicker", Scene::ValueFirstOpen, "PIC(4)", Acts},
+                    Attempt{"HiddenSilverOfFirstBand", Scene::ValueFirstOpen, "PIC(10)", Refused},
+                    Attempt{"HiddenMultiplierText", Scene::ValueFirstOpen, "TX3", Refused},
+                    Attempt{"SwatchOfTheTopmostPicker", Scene::ValueFirstAndTolerans, "PIC(1)", Acts},
+                    Attempt{"CoveredToleranceSwatch", Scene::ValueFirstAndTolerans, "PIC(46)", Refused},
+                    Attempt{"HiddenBlackOfTolerance", Scene::ValueFirstAndTolerans, "PIC(47)", Refused},
+                    Attempt{"SwatchWithoutALabel", Scene::ValueFirstAndTolerans, "PIC(38)", Refused},
+                    Attempt{"BandTargetBesidePickers", Scene::ValueFirstAndTolerans, "RENKOD4", Acts},
+                    Attempt{"CoveredSecondBandSwatch", Scene::ValueFirstAndSecond, "PIC(20)", Refused},
+                    Attempt{"SwatchOutOfView", Scene::ColourWithPickerOpen, "PIC(4)", Refused},
+                    Attempt{"BandTargetOutOfView", Scene::ColourWithPickerOpen, "RENKOD1", Refused},
+                    Attempt{"CalculateButton", Scene::ColourWithPickerOpen, "TAMAMCB", Acts},
+                    Attempt{"EntryInView", Scene::ColourWithPickerOpen, "TXX", Acts},
+                    Attempt{"HelpTextReadOnly", Scene::Help, "HELPTX", Refused},
+                    Attempt{"EntryOutOfView", Scene::Help, "TXX", Refused},
+                    Attempt{"CalculateButtonOutOfView", Scene::Help, "TAMAMCB", Refused},
+                    Attempt{"CalculateButtonBehindTheBox", Scene::MessageBoxOpen, "TAMAMCB", Refused},
+                    Attempt{"EntryBehindTheBox", Scene::MessageBoxOpen, "TXX", Refused},
+                    Attempt{"ToolbarButtonBehindTheBox", Scene::MessageBoxOpen, "DEGERBULCB", Refused},
+                    Attempt{"ExitBehindTheBox", Scene::MessageBoxOpen, "CIKISCB", Refused}),
+    [](const testing::TestParamInfo<Attempt>& info) { return std::string(info.param.name); });
+
+int shownMessageBoxes() {
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += qobject_cast<QMessageBox*>(window) != nullptr && window->isVisible();
+    return shown;
+}
+
+// While "RAKAM GiRiNiZ" is open, presses of "İŞLEMİ YAP" through the accessibility interfaces, far
+// more than once opened nested boxes until the stack ran out, do nothing; and a click that reaches
+// the procedure all the same opens no second box over the first.
+TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
+    press("RENKBULCB");
+    mainwindow::ColourPanel* panel = form->FR2;
+    panel->TXX->setText(QStringLiteral("abc"));
+    int nestedBoxes = 0;
+    const int boxes =
+        expectModal([&] { clickOn(form.get(), panel->TAMAMCB); },
+                    [&](QWidget* box) {
+                        // A box opened over this one is counted and closed at once, so that the test fails
+                        // instead of waiting on it; the guard's own timer does not run again while this runs.
+                        QTimer closer;
+                        QObject::connect(&closer, &QTimer::timeout, [&] {
+                            QWidget* modal = QApplication::activeModalWidget();
+                            if (modal != nullptr && modal != box) {
+                                ++nestedBoxes;
+                                modal->close();
+                            }
+                        });
+                        closer.start(10);
+                        QAccessibleActionInterface* actions =
+                            QAccessible::queryAccessibleInterface(panel->TAMAMCB)->actionInterface();
+                        QSignalSpy clicks(panel->TAMAMCB, SIGNAL(clicked()));
+                        for (int i = 0; i < 10000 && nestedBoxes == 0; ++i) {
+                            actions->doAction(QAccessibleActionInterface::pressAction());
+                            if (i % 100 == 0)
+                                QCoreApplication::processEvents();
+                        }
+                        QTest::qWait(250); // long enough for an animated click to land
+                        EXPECT_EQ(clicks.count(), 0);
+                        for (int i = 0; i < 10000 && nestedBoxes == 0; ++i)
+                            panel->TAMAMCB_Click();
+                        EXPECT_EQ(nestedBoxes, 0);
+                        EXPECT_EQ(shownMessageBoxes(), 1);
+                        box->close();
+                    });
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(shownMessageBoxes(), 0);
+    // Once the box is closed the button acts again, and the entry is still answered.
+    panel->TXX->setText(QStringLiteral("4700"));
+    QAccessible::queryAccessibleInterface(panel->TAMAMCB)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel->DEGERLB->text() == QStringLiteral("4.7   KOhm"); }, 1000));
+}
+
+} // namespace
