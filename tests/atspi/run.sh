@@ -25,5 +25,6 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export PYTHONDONTWRITEBYTECODE=1 # no compiled copy of atspi_support.py left in the source tree
 unset QT_ACCESSIBILITY NO_AT_BRIDGE
 bash "$(dirname "$0")/../private_x_server.sh" dbus-run-session -- /usr/bin/python3 "$check" "$program" "$@"
