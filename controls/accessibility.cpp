@@ -193,11 +193,11 @@ using ButtonAccessible = ReachableActions<ButtonActions>;
 // A text box as a screen reader reads it and as assistive tools type into it. Text from outside
 // reaches only a box the user could type into: shown, in view, reachable by a click, not read-only;
 // every other box refuses it. The box's own limits (its maximum length) apply as to typing.
-class TextAccessible : public QAccessibleWidget,
+class TextAccessible : public ReachableActions<QAccessibleWidget>,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:
-    explicit TextAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit TextAccessible(QWidget* box) : ReachableActions(box, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
@@ -224,14 +224,6 @@ public:
         state.readOnly = readOnly();
         state.selectableText = true;
         return state;
-    }
-
-    QStringList actionNames() const override {
-        return clickCouldReach(widget()) ? QAccessibleWidget::actionNames() : QStringList();
-    }
-    void doAction(const QString& name) override {
-        if (clickCouldReach(widget()))
-            QAccessibleWidget::doAction(name);
     }
 
     QString text(int startOffset, int endOffset) const override {

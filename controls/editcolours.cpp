@@ -33,7 +33,7 @@ void EditColours::watchParent() {
 
 void EditColours::apply() {
     // Resolve against what the box would inherit, not its own palette: that already holds the last
-    // resolved colours, which would hide a change of the desktop's.
+    // resolved colours, which would hide a change of the inherited palette.
     QPalette source = parent_ ? parent_->palette() : QApplication::palette(edit_);
     QPalette own = edit_->palette();
     // A disabled box keeps its back but greys its text, as the style would.

@@ -6,7 +6,8 @@
 namespace controls {
 
 // A picture box that shows one colour in a sunken border. It takes the focus by Tab and by click and
-// shows a focus mark, but no key acts on it: a swatch is chosen only by a mouse click.
+// shows a focus mark, but no key acts on it: a swatch is chosen only by a mouse click, or by an
+// assistive tool's press where a click could reach it.
 class Swatch : public ClickArea {
     Q_OBJECT
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+
 namespace guitest {
 namespace {
 
@@ -112,6 +115,17 @@ std::string hex(std::uint32_t value) {
     std::string text(8, '0');
     for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
         *digit = "0123456789ABCDEF"[value & 0xF];
+    return text;
+}
+
+std::string rgbText(const QColor& c) {
+    std::string text = "(";
+    for (const int channel : {c.red(), c.green(), c.blue()}) {
+        std::array<char, 4> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), channel).ptr);
+        text += ',';
+    }
+    text.back() = ')';
     return text;
 }
 

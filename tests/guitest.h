@@ -3,6 +3,7 @@
 // the window so that stacking and the focus decide what is hit, a guard against modal dialogs, and
 // the panels' controls read back as the tests compare them.
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -67,6 +68,9 @@ int codeTableWindows();
 
 // A colour or pixel as eight upper-case hexadecimal digits, for messages that name it.
 std::string hex(std::uint32_t value);
+
+// A colour as "(red,green,blue)", for comparisons whose failure names both colours.
+std::string rgbText(const QColor& c);
 
 // Everything a click of "İŞLEMİ YAP" may change, as one text: the colours of the five bands, whether
 // the third band is shown, and the result.

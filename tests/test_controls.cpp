@@ -1,4 +1,6 @@
 // The controls layer: twips, the system colour table, and how each kind of control looks and reacts.
+#include "guitest.h"
+
 #include "controls/commandbutton.h"
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -50,17 +52,7 @@ std::string text(QPoint p) {
     return text(p.x()) + "," + text(p.y());
 }
 
-std::string rgbText(const QColor& c) {
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
-    std::string out = "(";
-    out += text(c.red());
-    out += ',';
-    out += text(c.green());
-    out += ',';
-    out += text(c.blue());
-    out += ')';
-    return out;
-}
+using guitest::rgbText;
 
 // Colours compared as text, so a failure shows both of them.
 #define EXPECT_COLOUR(actual, expected) EXPECT_EQ(rgbText(actual), rgbText(expected))

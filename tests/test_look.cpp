@@ -38,16 +38,6 @@ using namespace guitest;
 
 namespace {
 
-std::string rgbText(const QColor& c) {
-    std::string text = "(";
-    for (const int channel : {c.red(), c.green(), c.blue()}) {
-        text += std::to_string(channel);
-        text += ',';
-    }
-    text.back() = ')';
-    return text;
-}
-
 QImage grabbed(QWidget* widget, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     QImage image = widget->grab(part).toImage();
     EXPECT_EQ(image.devicePixelRatio(), 1.0);

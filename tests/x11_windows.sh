@@ -7,13 +7,14 @@
 # the dotted focus rectangle on "TABLO" before any key is pressed. Under a dark desktop colour
 # scheme, which the toolkit reads from the desktop's settings, the windows keep their light colours.
 #
-# Usage: x11_windows.sh PROGRAM DESKTOP_ENTRY
+# Usage: private_x_server.sh x11_windows.sh PROGRAM DESKTOP_ENTRY (the X server is the one DISPLAY
+# names; tests/private_x_server.sh starts a private one with no window manager)
 set -euo pipefail
 
 program=$1
 desktop_entry=$2
 
-for tool in Xvfb xprop xwininfo xdotool import convert; do
+for tool in xprop xwininfo xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
 done
 
@@ -22,23 +23,13 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# The server picks a free display number itself and writes it to the pipe: other X servers may run
-# beside this one.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 20 display_number <"$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$display_number
 
 failures=0
 fail() {

@@ -1,5 +1,6 @@
-# What the checks through the accessibility bus share: starting the program and finding it on the
-# bus, walking its tree, pressing, waiting with a time limit, and collecting failures.
+# What the checks through the accessibility bus share: starting the program and finding it and its
+# main window on the bus, walking its tree, pressing, bringing a panel into view, waiting with a
+# time limit, and collecting failures.
 
 import os
 import subprocess
@@ -11,6 +12,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+
+MAIN_TITLE = "DiRENCiN DEGERiNi VE RENGiNi BUL."
 
 
 class Check:
@@ -165,6 +169,22 @@ def relation_targets(node, relation):
         if rel.getRelationType() == relation:
             targets.extend(rel.getTarget(i) for i in range(rel.getNTargets()))
     return targets
+
+
+def main_window(check, program):
+    """The main window, a frame named by its title, once it is on the bus; None when it is not."""
+    main = wait_for(lambda: find(program.app, "frame", MAIN_TITLE), 10)
+    check.expect(main is not None, "the main window is a frame named %r" % MAIN_TITLE)
+    return main
+
+
+def open_panel(check, main, button, caption):
+    """Presses the toolbar button named `button` and returns its panel, named `caption`, once it is
+    in view; None when it does not come into view."""
+    press(find(main, "push button", button))
+    panel = wait_for(lambda: find(main, "panel", caption), 5)
+    check.expect(panel is not None, "%r brings the panel %r into view" % (button, caption))
+    return panel
 
 
 def run(check_function):

@@ -9,9 +9,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_support import children, find, find_all, press, run, wait_for  # noqa: E402
+from atspi_support import (MAIN_TITLE, children, find, find_all, main_window, open_panel,  # noqa: E402
+                           press, run, wait_for)
 
-MAIN_TITLE = "DiRENCiN DEGERiNi VE RENGiNi BUL."
 PRESSES = 5000
 
 
@@ -40,9 +40,8 @@ def other_windows(program, main):
 
 
 def check_message_box(check, program, main):
-    press(find(main, "push button", "RENGiNi BUL"))
-    colour = wait_for(lambda: find(main, "panel", "RENGiNi BUL"), 5)
-    if not check.expect(colour is not None, "the colour panel comes into view"):
+    colour = open_panel(check, main, "RENGiNi BUL", "RENGiNi BUL")
+    if colour is None:
         return
     entry = find(colour, "text")
     set_text(entry, "abc")
@@ -73,9 +72,8 @@ def check_message_box(check, program, main):
 
 
 def check_value_panel(check, main):
-    press(find(main, "push button", "DEĞERiNi BUL"))
-    value = wait_for(lambda: find(main, "panel", "DEGERiNi BUL"), 5)
-    if not check.expect(value is not None, "the value panel comes into view"):
+    value = open_panel(check, main, "DEĞERiNi BUL", "DEGERiNi BUL")
+    if value is None:
         return
 
     def picker(caption):
@@ -109,9 +107,8 @@ def check_value_panel(check, main):
 
 
 def check_help_panel(check, main):
-    press(find(main, "push button", "YARDIM"))
-    help_panel = wait_for(lambda: find(main, "panel", "YARDIM"), 5)
-    if not check.expect(help_panel is not None, "the help panel comes into view"):
+    help_panel = open_panel(check, main, "YARDIM", "YARDIM")
+    if help_panel is None:
         return
     help_text = find(help_panel, "text")
     before = text_of(help_text)
@@ -124,8 +121,8 @@ def check_help_panel(check, main):
 
 
 def checks(check, program):
-    main = wait_for(lambda: find(program.app, "frame", MAIN_TITLE), 10)
-    if not check.expect(main is not None, "the main window is on the bus"):
+    main = main_window(check, program)
+    if main is None:
         return
     check_message_box(check, program, main)
     if program.alive():

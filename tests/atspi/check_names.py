@@ -8,16 +8,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from atspi_support import find, find_all, hover, press, relation_targets, run, wait_for  # noqa: E402
+from atspi_support import (find, find_all, hover, main_window, open_panel, press,  # noqa: E402
+                           relation_targets, run, wait_for)
 
-MAIN_TITLE = "DiRENCiN DEGERiNi VE RENGiNi BUL."
 TABLE_TITLE = "RENK KOD TABLOSU."
 PICKERS = ["1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"]
 
 
 def check_windows_and_value_panel(check, program):
-    main = wait_for(lambda: find(program.app, "frame", MAIN_TITLE), 10)
-    if not check.expect(main is not None, "the main window is a frame named %r" % MAIN_TITLE):
+    main = main_window(check, program)
+    if main is None:
         return None
     value = find(main, "panel", "DEGERiNi BUL")
     if not check.expect(value is not None, "the value panel is a panel named by its caption"):
@@ -56,9 +56,8 @@ def check_windows_and_value_panel(check, program):
 
 
 def check_colour_panel(check, program, main):
-    press(find(main, "push button", "RENGiNi BUL"))
-    colour = wait_for(lambda: find(main, "panel", "RENGiNi BUL"), 5)
-    if not check.expect(colour is not None, "\"RENGiNi BUL\" brings the colour panel into view"):
+    colour = open_panel(check, main, "RENGiNi BUL", "RENGiNi BUL")
+    if colour is None:
         return
     entry = find(colour, "text")
     check.expect(entry is not None and entry.name == "DEĞER GiRiNiZ :",

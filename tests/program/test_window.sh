@@ -5,31 +5,22 @@
 # more not transparent, in many colours) rather than an empty or flat square. Run without arguments,
 # with a bare "--" (which ends the options), and with one of the toolkit's own options, "-style
 # fusion": the last two go through the command line before the windows open.
-# Starts its own Xvfb (Debian's xvfb, with xprop and xwininfo from x11-utils) and stops it.
+# Needs xprop and xwininfo from x11-utils, and an X server with no window manager in DISPLAY.
 #
-#   test_window.sh PROGRAM
+#   private_x_server.sh test_window.sh PROGRAM      (tests/private_x_server.sh starts the server)
 set -euo pipefail
 program=$1
 expected_sizes="16 32 48 64 128"
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 finish() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The viewable top-level window of process $1, once it is there.

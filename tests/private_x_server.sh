@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server of its own (Debian's xvfb, no window manager) and stops the
+# server when the command ends; exits with the command's status. The server picks a free display
+# number itself and writes it to a pipe once it accepts clients, so that it may run beside other X
+# servers; the command finds it in DISPLAY.
+#
+#   private_x_server.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/packages.sh lists it)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+read -r -t 60 display <"$work/display" || true
+if [ -z "$display" ]; then
+    echo "the X server did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+
+status=0
+"$@" || status=$?
+exit "$status"
