@@ -1,11 +1,16 @@
 #include "controls/fontwarmup.h"
 
+#include "controls/picturesahead.h"
+
 #include <QFontDatabase>
 #include <QStringList>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
+
+#include <utility>
 
 namespace controls {
 
@@ -29,14 +34,18 @@ void avoidProcessor(int busy) {
 
 } // namespace
 
-FontWarmUp::FontWarmUp()
-    : thread_([this, mainProcessor = sched_getcpu()] {
+// The pictures are renderers, objects of the toolkit: asking for the current thread here makes this
+// thread the toolkit's main thread before the warm-up thread makes any of them.
+FontWarmUp::FontWarmUp(QStringList pictures)
+    : pictures_(std::move(pictures)), owner_(pictures_.isEmpty() ? nullptr : QThread::currentThread()),
+      thread_([this, mainProcessor = sched_getcpu()] {
           avoidProcessor(mainProcessor);
           run();
       }) {}
 
 void FontWarmUp::run() {
     FcInit();
+    readPicturesAhead(pictures_, owner_);
     configured_.set_value();
     // Every function of QFontDatabase may be called from any thread; the first fills the list.
     if (application_.get_future().get())
@@ -56,11 +65,12 @@ void FontWarmUp::finish() {
         application_.set_value(false);
     told_ = true;
     thread_.join();
+    dropPicturesReadAhead();
 }
 
 #else
 
-FontWarmUp::FontWarmUp() = default;
+FontWarmUp::FontWarmUp(QStringList) {}
 void FontWarmUp::run() {}
 void FontWarmUp::applicationExists() {}
 void FontWarmUp::finish() {}

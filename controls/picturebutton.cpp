@@ -1,5 +1,7 @@
 #include "controls/picturebutton.h"
 
+#include "controls/picturesahead.h"
+
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>
 
@@ -23,8 +25,10 @@ void PictureButton::setBackColour(OLE_COLOR c) {
 }
 
 void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) {
-    renderer_.load(svgResourcePath);
-    renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    renderer_ = takePictureReadAhead(svgResourcePath);
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
+    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
     update();
 }
@@ -68,8 +72,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     qDrawWinButton(&p, rect(), bevel, showsPressed(), nullptr);
 
     const QPoint shift = pressedShift();
-    if (renderer_.isValid())
-        renderer_.render(&p, QRectF(pictureRect().translated(shift)));
+    if (hasPicture())
+        renderer_->render(&p, QRectF(pictureRect().translated(shift)));
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     p.setPen(ink);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include <memory>
+
 namespace controls {
 
 // A push button in graphical style: a flat face in its own back colour with a raised bevel, sunken
@@ -25,7 +27,7 @@ public:
     // device pixel ratio.
     void setPicture(const QString& svgResourcePath, QSize pixelSize);
     QSize pictureSize() const { return pictureSize_; }
-    bool hasPicture() const { return renderer_.isValid(); }
+    bool hasPicture() const { return renderer_ && renderer_->isValid(); }
 
     // Where the picture and the caption are drawn when the button is up, and where the focus
     // rectangle runs.
@@ -41,7 +43,7 @@ private:
     QPoint pressedShift() const;
 
     OLE_COLOR back_ = ButtonFace;
-    QSvgRenderer renderer_;
+    std::unique_ptr<QSvgRenderer> renderer_;
     QSize pictureSize_;
 };
 

@@ -1,6 +1,7 @@
 #include "controls/stretchimage.h"
 
 #include "controls/accessibility.h"
+#include "controls/picturesahead.h"
 
 #include <QPainter>
 
@@ -13,17 +14,19 @@ StretchImage::StretchImage(QWidget* parent) : QWidget(parent) {
 }
 
 void StretchImage::setPicture(const QString& svgResourcePath) {
-    renderer_.load(svgResourcePath);
-    renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    renderer_ = takePictureReadAhead(svgResourcePath);
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
+    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     update();
 }
 
 void StretchImage::paintEvent(QPaintEvent*) {
-    if (!renderer_.isValid())
+    if (!hasPicture())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer_.render(&p, QRectF(rect()));
+    renderer_->render(&p, QRectF(rect()));
 }
 
 } // namespace controls

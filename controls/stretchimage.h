@@ -3,6 +3,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <memory>
+
 namespace controls {
 
 // A picture stretched to fill the widget's rectangle: the whole picture is always shown, squeezed in
@@ -15,13 +17,13 @@ public:
     explicit StretchImage(QWidget* parent = nullptr);
 
     void setPicture(const QString& svgResourcePath);
-    bool hasPicture() const { return renderer_.isValid(); }
+    bool hasPicture() const { return renderer_ && renderer_->isValid(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QSvgRenderer renderer_;
+    std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 } // namespace controls

@@ -61,7 +61,7 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
-    controls::FontWarmUp fonts;
+    controls::FontWarmUp fonts(Form1::pictures());
     QApplication application(argc, argv);
     setUpApplication(application);
     fonts.applicationExists();

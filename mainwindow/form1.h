@@ -2,6 +2,7 @@
 // The main window: a toolbar of five picture buttons over one panel area in which exactly one of
 // the value, colour and help panels is in view.
 
+#include <QStringList>
 #include <QWidget>
 
 namespace controls {
@@ -22,6 +23,9 @@ public:
 
     // Shows the window in the centre of the screen, as it is shown at start.
     void showCentred();
+
+    // The SVG pictures the window's controls show, toolbar and panels, as resource paths.
+    static QStringList pictures();
 
     controls::PictureButton* TABLOCB;
     controls::PictureButton* HELPCB;

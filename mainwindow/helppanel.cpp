@@ -29,6 +29,9 @@ constexpr const char* HelpPieces[] = {
     "HEPSİ BU KADAR.BAŞARILAR DİLERİM...",
 };
 
+// The pictures of Image1(0) and Image1(1).
+constexpr const char* Pictures[] = {":/assets/resistor4.svg", ":/assets/resistor5.svg"};
+
 // No control of this panel overlaps another; each still goes under the ones made before it (addBelow),
 // so that the order in which the constructor creates them is the stacking order, as in the other
 // panels.
@@ -58,9 +61,9 @@ HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM")
     HELPTX->setBackColour(controls::WindowFrame);
     HELPTX->setForeColour(Yellow);
     Label3 = captionLabel("4 BANTLI", this, QStringLiteral("Label3"));
-    Image1[0] = picture(":/assets/resistor4.svg", Label3, this, QStringLiteral("Image1(0)"));
+    Image1[0] = picture(Pictures[0], Label3, this, QStringLiteral("Image1(0)"));
     Label6 = captionLabel("5 BANTLI", this, QStringLiteral("Label6"));
-    Image1[1] = picture(":/assets/resistor5.svg", Label6, this, QStringLiteral("Image1(1)"));
+    Image1[1] = picture(Pictures[1], Label6, this, QStringLiteral("Image1(1)"));
 
     placeTwips(HELPTX, 150, 210, 3015, 2115);
     placeTwips(Label3, 3330, 270, 705, 195);
@@ -70,6 +73,10 @@ HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM")
     // The captions keep the corners placed above and fit their width and height to the text.
     Label3->setAutoSize(true);
     Label6->setAutoSize(true);
+}
+
+QStringList HelpPanel::pictures() {
+    return {QString::fromUtf8(Pictures[0]), QString::fromUtf8(Pictures[1])};
 }
 
 QList<QWidget*> HelpPanel::focusChain() const {

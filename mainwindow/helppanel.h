@@ -5,6 +5,7 @@
 #include "controls/frame.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,9 @@ public:
 
     // The main window's load procedure fills the help text through this, once.
     void fillHelpText();
+
+    // The SVG resources of the two pictures, four-band first.
+    static QStringList pictures();
 
     controls::MultiLineText* HELPTX;
     controls::Label* Label3;

@@ -1,12 +1,15 @@
-// Reading the fonts ahead at start: the warm-up thread ends in every case, and what it leaves is the
-// font list the windows use.
+// Reading the fonts and pictures ahead at start: the warm-up thread ends in every case, what it
+// leaves is the font list the windows use, and each picture read ahead goes to one control.
 
 #include "controls/fonts.h"
 #include "controls/fontwarmup.h"
+#include "controls/picturesahead.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+#include <QSvgRenderer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,24 @@ TEST(FontWarmUp, LeavesTheFontListWithTheWindowsFaces) {
     EXPECT_TRUE(families.contains(QStringLiteral("Liberation Sans")));
     EXPECT_TRUE(families.contains(QStringLiteral("Liberation Serif")));
     EXPECT_EQ(QFontInfo(controls::windowDefaultFont()).family(), QStringLiteral("Liberation Sans"));
+}
+
+// A picture read ahead is parsed, belongs to the thread that made the warm-up, and is handed out once;
+// those nobody took are gone after finish().
+TEST(FontWarmUp, HandsEachPictureReadAheadOutOnce) {
+    if (!DIRENC_QUICK_START)
+        GTEST_SKIP() << "built with the plain start-up: nothing is read ahead";
+    const QString taken = QStringLiteral(":/assets/cikis.svg");
+    const QString left = QStringLiteral(":/assets/tablo.svg");
+    controls::FontWarmUp warmUp(QStringList{taken, left});
+    warmUp.applicationExists();
+    const std::unique_ptr<QSvgRenderer> renderer = controls::takePictureReadAhead(taken);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->isValid());
+    EXPECT_EQ(renderer->thread(), QThread::currentThread());
+    EXPECT_EQ(controls::takePictureReadAhead(taken), nullptr);
+    warmUp.finish();
+    EXPECT_EQ(controls::takePictureReadAhead(left), nullptr);
 }
 
 } // namespace
