@@ -9,12 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
-xvfb_pid=
-finish() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
+trap 'rm -rf "$work"' EXIT
 
 for tool in Xvfb dbus-run-session xdotool import compare; do
     command -v "$tool" >/dev/null ||
@@ -30,16 +25,8 @@ build() { # DIRECTORY QUICK_START
 build build-bench ON
 build build-plain OFF
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "same-screens.sh: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
 mkdir -m 700 "$work/runtime"
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" WORK="$work"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" WORK="$work"
 
 # Runs one build's program and takes its three screenshots into $WORK/NAME-*.png. Points are in the
 # main window's client area, in pixels: the toolbar's "RENGiNi BUL" and "YARDIM", and the colour
@@ -65,7 +52,8 @@ shoot() { # PROGRAM NAME
 }
 export -f shoot
 
-dbus-run-session -- bash -c 'shoot build-bench/direnc quick && shoot build-plain/direnc plain' \
+bash tests/private_x_server.sh --screen 1280x1024x24 --dpi 96 \
+    dbus-run-session -- bash -c 'shoot build-bench/direnc quick && shoot build-plain/direnc plain' \
     2> >(grep -v 'Failed to set fd limit' >&2)
 
 status=0

@@ -19,12 +19,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-40}
 build=${DIRENC_BENCH_BUILD:-build-bench}
 work=$(mktemp -d)
-xvfb_pid=
-finish() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
+trap 'rm -rf "$work"' EXIT
 
 for tool in Xvfb dbus-run-session python3; do
     command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (Debian: xvfb, dbus, python3)" >&2; exit 1; }
@@ -37,21 +32,13 @@ cmake --preset bench -B "$build" ${DIRENC_BENCH_CMAKE_ARGS:-} >"$work/configure.
 cmake --build "$build" -j"$(nproc)" --target direnc_bench startup_floor_empty startup_floor_text paintwatch \
     >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
 mkdir -m 700 "$work/runtime"
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-echo "Display: Xvfb $DISPLAY, 1280x1024x24, 96 dpi, no window manager, a session bus running"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+echo "Display: a private Xvfb, 1280x1024x24, 96 dpi, no window manager, a session bus running"
 
 # The bus daemon's complaint that it may not raise its file limit is left out.
-dbus-run-session -- python3 - "$runs" "$build" "$work" <<'EOF' 2> >(grep -v 'Failed to set fd limit' >&2)
+bash tests/private_x_server.sh --screen 1280x1024x24 --dpi 96 \
+    dbus-run-session -- python3 - "$runs" "$build" "$work" <<'EOF' 2> >(grep -v 'Failed to set fd limit' >&2)
 import glob
 import os
 import shutil
