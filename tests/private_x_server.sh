@@ -4,6 +4,9 @@
 # number itself and writes it to a pipe once it accepts clients, so that it may run beside other X
 # servers; the command finds it in DISPLAY. The screen is 1024x768x24 at the server's own resolution
 # unless --screen and --dpi say otherwise (the benchmarks fix 96 dpi, as their figures are read at it).
+# The server does not reset when its last client leaves (-noreset): a check's short-lived clients
+# (xprop, xwininfo) come and go while the program connects, and a reset in the middle of the
+# program's connection set-up drops that connection.
 #
 #   private_x_server.sh [--screen WxHxDEPTH] [--dpi N] COMMAND [ARGUMENTS...]
 set -euo pipefail
@@ -32,7 +35,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "$screen" "${resolution[@]}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" "${resolution[@]}" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
 read -r -t 60 display <"$work/display" || true
