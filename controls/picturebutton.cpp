@@ -25,9 +25,7 @@ void PictureButton::setBackColour(OLE_COLOR c) {
 }
 
 void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) {
-    renderer_ = takePictureReadAhead(svgResourcePath);
-    if (!renderer_)
-        renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
+    renderer_ = pictureRenderer(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
     update();

@@ -37,6 +37,13 @@ std::unique_ptr<QSvgRenderer> takePictureReadAhead(const QString& svgResourcePat
     return renderer;
 }
 
+std::unique_ptr<QSvgRenderer> pictureRenderer(const QString& svgResourcePath) {
+    std::unique_ptr<QSvgRenderer> renderer = takePictureReadAhead(svgResourcePath);
+    if (!renderer)
+        renderer = std::make_unique<QSvgRenderer>(svgResourcePath);
+    return renderer;
+}
+
 void dropPicturesReadAhead() {
     std::map<QString, std::unique_ptr<QSvgRenderer>> left;
     {

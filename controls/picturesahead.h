@@ -20,6 +20,9 @@ void readPicturesAhead(const QStringList& svgResourcePaths, QThread* owner);
 // the picture was not read ahead.
 std::unique_ptr<QSvgRenderer> takePictureReadAhead(const QString& svgResourcePath);
 
+// The picture's renderer: the one read ahead if it is waiting, otherwise one read now.
+std::unique_ptr<QSvgRenderer> pictureRenderer(const QString& svgResourcePath);
+
 // Deletes the renderers nobody took.
 void dropPicturesReadAhead();
 

@@ -14,9 +14,7 @@ StretchImage::StretchImage(QWidget* parent) : QWidget(parent) {
 }
 
 void StretchImage::setPicture(const QString& svgResourcePath) {
-    renderer_ = takePictureReadAhead(svgResourcePath);
-    if (!renderer_)
-        renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
+    renderer_ = pictureRenderer(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     update();
 }
