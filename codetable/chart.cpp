@@ -91,10 +91,8 @@ const ColourRow ColourRows[] = {
 
 // The text of a colour row in column c: the colour's name in column 1.
 QString rowText(const ColourRow& row, std::size_t c) {
-    if (c == 0) {
-        const std::string_view name = core::ColourName(row.colour);
-        return QString::fromUtf8(name.data(), qsizetype(name.size()));
-    }
+    if (c == 0)
+        return QString::fromUtf8(core::ColourName(row.colour));
     return QString::fromUtf8(row.entries[c - 1]);
 }
 

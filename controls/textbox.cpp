@@ -13,12 +13,17 @@
 namespace controls {
 namespace {
 
-// Code points; an unpaired surrogate counts as one.
+// The UTF-16 units of the code point at `at`: two for a surrogate pair, one otherwise (an unpaired
+// surrogate counts as a character of its own).
+qsizetype unitsAt(QStringView text, qsizetype at) {
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// Code points.
 int characterCount(QStringView text) {
     int count = 0;
-    for (qsizetype at = 0; at < text.size(); ++at, ++count)
-        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-            ++at;
+    for (qsizetype at = 0; at < text.size(); at += unitsAt(text, at))
+        ++count;
     return count;
 }
 
@@ -28,9 +33,7 @@ int characterCount(QStringView text) {
 QString leadingCharacters(const QString& text, int room) {
     qsizetype units = 0;
     for (int n = 0; n < room && units < text.size(); ++n)
-        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate()
-                     ? 2
-                     : 1;
+        units += unitsAt(text, units);
     if (units >= text.size())
         return text;
     // The character after the cut, whole, decides whether the cut falls inside a combined one.

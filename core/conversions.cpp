@@ -91,13 +91,7 @@ double TextToNumber(std::string_view text) {
         return 0.0;
     const std::string_view number = text.substr(0, length);
     const bool negative = number.front() == '-';
-    const std::string_view word = number.substr(negative ? 1 : 0);
-    if (word == "inf" || word == "nan") {
-        const double value = word == "inf" ? std::numeric_limits<double>::infinity()
-                                           : std::numeric_limits<double>::quiet_NaN();
-        return negative ? -value : value;
-    }
-    double value = 0.0;
+    double value = 0.0; // from_chars reads "inf" and "nan" too
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Saturate: to zero below the smallest double, to the largest double above it. Never to

@@ -152,10 +152,10 @@ void ColourPanel::reset() {
 void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
     LBD[band]->setBackColour(colour);
     const std::string spoken = core::BandSpokenName(BandNames[band], colour);
-    LBD[band]->setAccessibleName(fromUtf8(spoken));
+    LBD[band]->setAccessibleName(QString::fromUtf8(spoken));
     // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
     const bool named = spoken != BandNames[band]; // a colour without a name leaves the band's alone
-    LBD[band]->setToolTip(named ? fromUtf8(spoken) : QString());
+    LBD[band]->setToolTip(named ? QString::fromUtf8(spoken) : QString());
 }
 
 void ColourPanel::askForDigits() {

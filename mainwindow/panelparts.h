@@ -10,8 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <string_view>
-
 namespace mainwindow {
 
 // Colours the panels share: the resistor bodies' fill, the red of the resistance results and of the
@@ -58,11 +56,6 @@ inline QFont boldFont() {
 inline QFont boldItalicFont() {
     return controls::screenFont(controls::Face::Sans, controls::WindowFontPoints,
                                 controls::Style::Bold | controls::Style::Italic);
-}
-
-// A text of the core, which is UTF-8.
-inline QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace mainwindow

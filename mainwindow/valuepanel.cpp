@@ -92,11 +92,11 @@ void ValuePanel::createSwatches(int picker) {
         PIC[i]->setObjectName(QStringLiteral("PIC(%1)").arg(i));
         placeTwips(PIC[i], left, 240, 315, place.height);
         PIC[i]->setBackColour(entry.colour);
-        const QString colourName = fromUtf8(core::ColumnColourName(column));
+        const QString colourName = QString::fromUtf8(core::ColumnColourName(column));
         PIC[i]->setAccessibleName(colourName);
         PIC[i]->setToolTip(colourName);
         PIC[i]->setAccessibleDescription(
-            fromUtf8(core::SwatchSpokenDescription(PickerCaptions[picker], entry.bandText)));
+            QString::fromUtf8(core::SwatchSpokenDescription(PickerCaptions[picker], entry.bandText)));
         PIC[i]->setVisible(entry.shown);
         if (!entry.bandText)
             continue; // the one swatch without a label
@@ -218,7 +218,7 @@ void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
     controls::Label* band = bands()[k];
     band->setBackColour(colour);
     const std::string caption = RENKFR1[k]->caption().toStdString();
-    const QString spoken = fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption);
+    const QString spoken = QString::fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption);
     band->setAccessibleName(spoken);
     // The pointer shows the colour's name too, for those who cannot tell the colour itself.
     band->setToolTip(chosen ? spoken : QString());
