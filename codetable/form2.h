@@ -1,11 +1,9 @@
 #pragma once
 // The code table window: a fixed colour-code chart beside the main window, closed by a click on it.
 
-#include <QWidget>
+#include "controls/forward.h"
 
-namespace controls {
-class Label;
-}
+#include <QWidget>
 
 namespace codetable {
 

@@ -2,12 +2,10 @@
 // The main window: a toolbar of five picture buttons over one panel area in which exactly one of
 // the value, colour and help panels is in view.
 
+#include "controls/forward.h"
+
 #include <QStringList>
 #include <QWidget>
-
-namespace controls {
-class PictureButton;
-}
 
 namespace mainwindow {
 
