@@ -1,7 +1,5 @@
 #include "controls/frame.h"
 
-#include "controls/accessibility.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -14,7 +12,6 @@ constexpr int captionGap = 2;  // ground kept clear of the border line on each s
 } // namespace
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

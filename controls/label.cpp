@@ -1,7 +1,5 @@
 #include "controls/label.h"
 
-#include "controls/accessibility.h"
-
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -14,7 +12,6 @@ constexpr int borderWidth = 1;
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

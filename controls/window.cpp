@@ -1,6 +1,5 @@
 #include "controls/window.h"
 
-#include "controls/accessibility.h"
 #include "controls/twips.h"
 
 #include <QScreen>
@@ -11,7 +10,6 @@
 namespace controls {
 
 void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips) {
-    installAccessibleFactory(); // so that the window reads as a window
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));

@@ -1,7 +1,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 
-#include "controls/fontwarmup.h"
+#include "controls/accessibility.h"
 
 #include "appinfo.h"
 
@@ -58,17 +58,13 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);
+    controls::installAccessibleFactory();
 }
 
-int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
-    controls::FontWarmUp fonts(Form1::pictures());
+int runProgram(int argc, char* argv[]) {
     QApplication application(argc, argv);
     setUpApplication(application);
-    fonts.applicationExists();
     Form1 form;
-    fonts.finish();
-    if (beforeShow != nullptr)
-        beforeShow(form);
     form.showCentred();
     return QApplication::exec();
 }

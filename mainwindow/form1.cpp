@@ -69,13 +69,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-QStringList Form1::pictures() {
-    QStringList paths = HelpPanel::pictures();
-    for (const ToolbarButton& row : ToolbarButtons)
-        paths += QString::fromUtf8(row.picture);
-    return paths;
-}
-
 void Form1::createToolbar() {
     controls::PictureButton** members[] = {&TABLOCB, &HELPCB, &RENKBULCB, &DEGERBULCB, &CIKISCB};
     int i = 0;

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +20,43 @@ namespace {
 
 std::function<void(QWidget*)> modalHandler;
 int modalsSeen = 0;
+bool handling = false; // a handler runs: a box shown meanwhile waits until it returns
 
 void checkForModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
+    if (handling || modal == nullptr || !modal->isVisible())
         return;
     if (modal->property("guitest-seen").toBool())
         return;
     modal->setProperty("guitest-seen", true);
     ++modalsSeen;
+    handling = true;
     if (modalHandler) {
         modalHandler(modal);
     } else {
         ADD_FAILURE() << "an unexpected modal dialog opened: " << modal->windowTitle().toStdString();
         modal->close();
     }
+    handling = false;
+    checkForModal(); // a box that opened over this one while it was handled
 }
+
+// A modal box is shown before it is registered as modal and before its own event loop runs: the
+// check runs from that loop, as soon as it turns.
+class ModalGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isModal())
+                QMetaObject::invokeMethod(this, &checkForModal, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -94,10 +114,7 @@ int expectModal(const std::function<void()>& action, const std::function<void(QW
 }
 
 void installModalGuard() {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, checkForModal);
-    timer->start();
+    qApp->installEventFilter(new ModalGuard(qApp));
 }
 
 void flushDeletes() {

@@ -409,7 +409,7 @@ bool takesText(QWidget* box) {
 }
 
 // Presses the control as a screen reader or a test robot does; whether it was clicked shows in its
-// clicked signal (a push button's animated click lands a little later).
+// clicked signal (a push button's animated click holds the button down until the click lands).
 void expectPress(QWidget* control, bool acts) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(face, nullptr);
@@ -422,7 +422,8 @@ void expectPress(QWidget* control, bool acts) {
     }
     QSignalSpy clicks(control, SIGNAL(clicked()));
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(qobject_cast<QPushButton*>(control) != nullptr ? 250 : 0);
+    const auto* button = qobject_cast<QPushButton*>(control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button == nullptr || !button->isDown(); }));
     EXPECT_EQ(clicks.count(), acts ? 1 : 0);
 }
 
@@ -507,7 +508,7 @@ TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
         expectModal([&] { clickOn(form.get(), panel->TAMAMCB); },
                     [&](QWidget* box) {
                         // A box opened over this one is counted and closed at once, so that the test fails
-                        // instead of waiting on it; the guard's own timer does not run again while this runs.
+                        // instead of waiting on it; the guard hands no box to a handler while this runs.
                         QTimer closer;
                         QObject::connect(&closer, &QTimer::timeout, [&] {
                             QWidget* modal = QApplication::activeModalWidget();
@@ -525,7 +526,7 @@ TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
                             if (i % 100 == 0)
                                 QCoreApplication::processEvents();
                         }
-                        QTest::qWait(250); // long enough for an animated click to land
+                        EXPECT_FALSE(panel->TAMAMCB->isDown()) << "an animated click is on its way";
                         EXPECT_EQ(clicks.count(), 0);
                         for (int i = 0; i < 10000 && nestedBoxes == 0; ++i)
                             panel->TAMAMCB_Click();
