@@ -16,7 +16,7 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 Label::Label(const QString& caption, QWidget* parent) : Label(parent) {
-    setText(caption);
+    setCaption(caption);
 }
 
 void Label::setBackColour(OLE_COLOR c) {
@@ -40,13 +40,13 @@ void Label::setAutoSize(bool on) {
     fit();
 }
 
-void Label::setText(const QString& caption) {
+void Label::setCaption(const QString& caption) {
     QLabel::setText(caption);
     fit();
 }
 
-void Label::clear() {
-    setText(QString());
+void Label::clearCaption() {
+    setCaption(QString());
 }
 
 bool Label::hasClickProcedure() const {

@@ -136,15 +136,15 @@ void ColourPanel::TAMAMCB_Click() {
         showBand(band, PICC[paletteIndex[band]]->backColour());
     // The value travels through DEGERLB as text: it holds the entry's number text, then the resistance.
     // Nothing is drawn in between, so the user sees only the resistance.
-    DEGERLB->setText(QString::fromStdString(result.value));
-    DEGERLB->setText(QString::fromStdString(result.resistance));
+    DEGERLB->setCaption(QString::fromStdString(result.value));
+    DEGERLB->setCaption(QString::fromStdString(result.resistance));
 }
 
 void ColourPanel::reset() {
     for (int band = 0; band < int(LBD.size()); ++band)
         showBand(band, core::ResetGrey);
     TXX->setText(QString());
-    DEGERLB->setText(QString());
+    DEGERLB->setCaption(QString());
 }
 
 // Only the palette's colours have names: a band in the reset grey or its start colour is named alone

@@ -43,7 +43,7 @@ const ToolbarButton ToolbarButtons[] = {
      ":/assets/renkbul.svg", {31, 29}},
     {"DEGERBULCB", "DEĞERiNi BUL", 2880, 1245, 0x00C0C000, ToolbarButton::WindowDefault, nullptr,
      ":/assets/degerbul.svg", {30, 30}},
-    {"CIKISCB", "ÇIKIŞ", 4140, 885, 0x8000000D, ToolbarButton::SerifBold, "ÇIKIŞ", ":/assets/cikis.svg",
+    {"CIKISCB", "ÇIKIŞ", 4140, 885, controls::Highlight, ToolbarButton::SerifBold, "ÇIKIŞ", ":/assets/cikis.svg",
      {32, 32}},
 };
 // clang-format on

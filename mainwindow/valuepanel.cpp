@@ -199,17 +199,17 @@ void ValuePanel::PIC_Click(int Index) {
     // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
     // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
     // sees only the last text of each label.
-    DEGER->setText(QString::fromStdString(value.joined));
-    DEGER->setText(QString::fromStdString(value.scaled));
-    TOLDEGER->setText(QString::fromStdString(value.tolerance));
-    DEGER->setText(QString::fromStdString(value.resistance));
+    DEGER->setCaption(QString::fromStdString(value.joined));
+    DEGER->setCaption(QString::fromStdString(value.scaled));
+    TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
+    DEGER->setCaption(QString::fromStdString(value.resistance));
 }
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
         showBand(k, core::ResetGrey, false);
-    DEGER->setText(QString());
-    TOLDEGER->setText(QString());
+    DEGER->setCaption(QString());
+    TOLDEGER->setCaption(QString());
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
 }

@@ -245,14 +245,14 @@ TEST_F(ControlsTest, AutoSizeLabelGrowsRightFromItsCorner) {
     QSize last = label->size();
     EXPECT_EQ(label->pos(), corner);
 
-    label->setText(QString::fromUtf8("DiRENÇ:"));
+    label->setCaption(QString::fromUtf8("DiRENÇ:"));
     EXPECT_EQ(label->pos(), corner);
     EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(QString::fromUtf8("DiRENÇ:")));
     EXPECT_EQ(label->height(), label->fontMetrics().height());
     EXPECT_GT(label->width(), last.width());
     last = label->size();
 
-    label->setText(QStringLiteral("4.7   KOhm"));
+    label->setCaption(QStringLiteral("4.7   KOhm"));
     EXPECT_EQ(label->pos(), corner);
     EXPECT_GT(label->width(), last.width());
     last = label->size();
@@ -264,7 +264,7 @@ TEST_F(ControlsTest, AutoSizeLabelGrowsRightFromItsCorner) {
     EXPECT_GT(label->width(), last.width());
     EXPECT_GT(label->height(), last.height());
 
-    label->clear();
+    label->clearCaption();
     EXPECT_EQ(label->pos(), corner);
     EXPECT_LT(label->width(), last.width());
 }
@@ -276,7 +276,7 @@ TEST_F(ControlsTest, FixedLabelCutsItsCaptionAtTheRightEdge) {
     const int line = label->fontMetrics().height();
     const QRect stored(10, 10, 40, 3 * line);
     label->setGeometry(stored);
-    label->setText(QStringLiteral("WWWWWWWWWW WWW WWW"));
+    label->setCaption(QStringLiteral("WWWWWWWWWW WWW WWW"));
     showTop();
     EXPECT_EQ(label->geometry(), stored);
 

@@ -149,8 +149,8 @@ protected:
     void dirtyBothPanels() {
         for (controls::Label* band : form->FR1->bands())
             band->setBackColour(0x000000FF);
-        form->FR1->DEGER->setText("4.7   KOhm");
-        form->FR1->TOLDEGER->setText("+/- %5");
+        form->FR1->DEGER->setCaption("4.7   KOhm");
+        form->FR1->TOLDEGER->setCaption("+/- %5");
         for (controls::TextBox* text : form->FR1->bandTexts())
             text->setText("4");
         form->FR1->RENKFR1[2]->show(); // an open picker
@@ -158,7 +158,7 @@ protected:
             band->setBackColour(0x0000FFFF);
         form->FR2->LBD[2]->show();
         form->FR2->TXX->setText("4750");
-        form->FR2->DEGERLB->setText("4.75   KOhm");
+        form->FR2->DEGERLB->setCaption("4.75   KOhm");
     }
 
     void expectValuePanelReset(bool reset) {

@@ -159,7 +159,7 @@ TEST_F(ValuePanelTest, ResultsAndCaptionsSizeThemselvesInTheirFonts) {
         EXPECT_EQ(row.label->text(), QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.label->autoSize());
     }
-    panel->DEGER->setText("99000   MOhm");
+    panel->DEGER->setCaption("99000   MOhm");
     EXPECT_EQ(panel->DEGER->size(), panel->DEGER->captionSize());
     EXPECT_EQ(panel->Label2->size(), panel->Label2->captionSize());
 }
