@@ -29,8 +29,8 @@ namespace {
 // The butterfly at the sizes docks and task switchers ask for, 16 to 128 pixels, from the pixels
 // drawn at build time (":/icon/16.argb32" and so on: square, premultiplied ARGB32, stored
 // uncompressed), used where they lie. An icon made from the SVG would be drawn again at every size
-// each time it is given to a window, and one made from PNGs would decode them all at start: about
-// eight times the work of these, which is half of what drawing the SVG at two sizes took.
+// each time it is given to a window, and one made from PNGs would decode them all at start
+// (bench/README.md).
 QIcon butterflyIcon() {
     QIcon icon;
     const QDir folder(QStringLiteral(":/icon"));

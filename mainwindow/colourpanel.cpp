@@ -25,11 +25,8 @@ namespace {
 
 using controls::placeTwips;
 
-// What each band label stands for, by its index, in the words of the band pickers.
-constexpr const char* BandNames[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
-
 constexpr controls::OLE_COLOR Green = 0x0000FF00;
-constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
+using controls::MenuText;
 
 } // namespace
 
@@ -147,15 +144,14 @@ void ColourPanel::reset() {
     DEGERLB->setCaption(QString());
 }
 
-// Only the palette's colours have names: a band in the reset grey or its start colour is named alone
-// and shows no tooltip.
+// Only the palette's colours have names: a band in the reset grey is named by its caption alone and
+// shows no tooltip.
 void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
     LBD[band]->setBackColour(colour);
-    const std::string spoken = core::BandSpokenName(BandNames[band], colour);
-    LBD[band]->setAccessibleName(QString::fromUtf8(spoken));
+    const std::optional<std::string> spoken = core::BandSpokenName(core::BandCaptions[band], colour);
+    LBD[band]->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::BandCaptions[band]))));
     // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
-    const bool named = spoken != BandNames[band]; // a colour without a name leaves the band's alone
-    LBD[band]->setToolTip(named ? QString::fromUtf8(spoken) : QString());
+    LBD[band]->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 void ColourPanel::askForDigits() {

@@ -1,6 +1,7 @@
 #include "mainwindow/helppanel.h"
 #include "mainwindow/panelparts.h"
 
+#include "assets/pictures.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/multilinetext.h"
@@ -30,7 +31,7 @@ constexpr const char* HelpPieces[] = {
 };
 
 // The pictures of Image1(0) and Image1(1).
-constexpr const char* Pictures[] = {":/assets/resistor4.svg", ":/assets/resistor5.svg"};
+constexpr const char* Pictures[] = {assets::FourBandResistor, assets::FiveBandResistor};
 
 // No control of this panel overlaps another; each still goes under the ones made before it (addBelow),
 // so that the order in which the constructor creates them is the stacking order, as in the other
