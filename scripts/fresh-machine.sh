@@ -9,9 +9,9 @@
 # The base tree and the downloaded packages are kept between runs in the cache folder
 # (DIRENC_FRESH_CACHE, /var/cache/direnc-fresh by default), outside the checkout: a package file in
 # that cache is installed only when a command asks for it by name, so the cache saves downloads
-# without hiding a missing install step. Needs root and the Debian mirror; exits 2, saying why in one
-# line, where a fresh tree cannot be made, so that .ci/run can fall back to running the test command
-# directly.
+# without hiding a missing install step. Needs root and the Debian mirror; exits 75, saying why in
+# one line, where a fresh tree cannot be made, so that .ci/run can fall back to running the test
+# command directly. The last line it prints is the test command's count of tests.
 #
 #   scripts/fresh-machine.sh
 set -euo pipefail
@@ -28,7 +28,7 @@ user=newcomer
 
 cannot() {
     echo "fresh-machine: no fresh Debian 12 tree can be made here: $*"
-    exit 2
+    exit 75
 }
 
 # Wall time of a stage, in minutes and seconds.
@@ -114,6 +114,9 @@ echo "127.0.1.1 direnc-fresh $(hostname)" >>"$tree/etc/hosts"
 chroot "$tree" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$tree/etc/sudoers.d/$user"
 chmod 0440 "$tree/etc/sudoers.d/$user"
+# The runtime folder a graphical session gives its user.
+uid=$(chroot "$tree" id -u "$user")
+install -d -m 0700 -o "$(stat -c %u "$tree/home/$user")" "$tree/run/user/$uid"
 git clone --quiet --no-hardlinks "$checkout" "$tree/home/$user/direnc"
 chroot "$tree" chown -R "$user:$user" "/home/$user/direnc"
 
@@ -125,6 +128,10 @@ cp -a /dev/null /dev/zero /dev/full /dev/random /dev/urandom /dev/tty "$tree/dev
 mkdir -p "$tree/dev/pts" "$tree/dev/shm"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$tree/dev/pts"
 ln -s pts/ptmx "$tree/dev/ptmx"
+ln -s /proc/self/fd "$tree/dev/fd"
+for stream in stdin:0 stdout:1 stderr:2; do
+    ln -s "/proc/self/fd/${stream#*:}" "$tree/dev/${stream%%:*}"
+done
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
 mount --bind "$archives" "$tree/var/cache/apt/archives"
 echo "   fresh tree ready in $(elapsed "$run_started"): $tree"
@@ -147,7 +154,7 @@ read -r -t 60 display <"$tree/tmp/display" || true
 echo "== The run command: bash scripts/run.sh, until the main window is mapped"
 stage=$(date +%s)
 log=$tree/home/$user/run.log
-run_in_tree DISPLAY=":$display" bash -c 'cd ~/direnc && exec bash scripts/run.sh' >"$log" 2>&1 &
+run_in_tree DISPLAY=":$display" XDG_RUNTIME_DIR="/run/user/$uid" bash -c 'cd ~/direnc && exec bash scripts/run.sh' >"$log" 2>&1 &
 run_pid=$!
 mapped=
 while kill -0 "$run_pid" 2>/dev/null; do
@@ -180,11 +187,15 @@ run_time=$(elapsed "$stage")
 echo "== The test command: bash scripts/test.sh"
 stage=$(date +%s)
 status=0
-run_in_tree bash -c 'cd ~/direnc && exec bash scripts/test.sh' || status=$?
+test_log=$tree/home/$user/test.log
+run_in_tree bash -c 'cd ~/direnc && exec bash scripts/test.sh' 2>&1 | tee "$test_log" || status=${PIPESTATUS[0]}
 test_time=$(elapsed "$stage")
+count=$(grep -E '^Tests: [0-9]+ passed, [0-9]+ failed' "$test_log" | tail -1)
 
 echo "== Fresh machine: run command $run_time, test command $test_time, all $(elapsed "$started")"
 if [ "$status" -ne 0 ]; then
-    echo "fresh-machine: the test command failed (status $status)" >&2
-    exit 1
+    echo "fresh-machine: the test command failed (status $status)"
+    status=1
 fi
+echo "${count:-Tests: the test command printed no count}"
+exit "$status"
