@@ -188,9 +188,16 @@ echo "== The test command: bash scripts/test.sh"
 stage=$(date +%s)
 status=0
 test_log=$tree/home/$user/test.log
+# The tests leave nothing behind outside the checkout: what is new in /tmp afterwards is a fault.
+ls -A "$tree/tmp" >"$cache/tmp-before"
 run_in_tree bash -c 'cd ~/direnc && exec bash scripts/test.sh' 2>&1 | tee "$test_log" || status=${PIPESTATUS[0]}
 test_time=$(elapsed "$stage")
 count=$(grep -E '^Tests: [0-9]+ passed, [0-9]+ failed' "$test_log" | tail -1)
+left=$(ls -A "$tree/tmp" | comm -13 "$cache/tmp-before" -)
+if [ -n "$left" ]; then
+    echo "fresh-machine: the test command left these behind in /tmp:" $left
+    [ "$status" -ne 0 ] || status=1
+fi
 
 echo "== Fresh machine: run command $run_time, test command $test_time, all $(elapsed "$started")"
 if [ "$status" -ne 0 ]; then

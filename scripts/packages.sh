@@ -45,7 +45,10 @@ install_missing() {
         echo "Installing the packages failed; apt's output is above and in $log" >&2
         return 1
     fi
-    echo "Installed in $((SECONDS - started)) s: $(grep -c '^Setting up ' "$log") packages set up"
+    local sizes
+    sizes=$(sed -n 's/^Need to get \([^ ]* [^ ]*\).*/\1 to download/p; s/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1 on disk/p' "$log" |
+        paste -sd, - | sed 's/,/, /')
+    echo "Installed in $((SECONDS - started)) s: $(grep -c '^Setting up ' "$log") packages set up${sizes:+ ($sizes)}"
     rm -f "$log"
 }
 
