@@ -50,6 +50,10 @@ if [ ${#host_missing[@]} -ne 0 ]; then
         cannot "the host cannot install ${host_missing[*]} (log: /tmp/direnc-fresh-host-apt.log)"
 fi
 
+mirror_host=${mirror#http://}
+mirror_host=${mirror_host%%/*}
+timeout 20 bash -c "exec 3<>/dev/tcp/$mirror_host/80" 2>/dev/null || cannot "no network to the Debian mirror $mirror_host"
+
 started=$(date +%s)
 mkdir -p "$cache" "$archives/partial"
 if [ ! -f "$base/.complete" ]; then
