@@ -46,7 +46,7 @@ install_missing() {
         return 1
     fi
     local sizes
-    sizes=$(sed -n 's/^Need to get \([^ ]* [^ ]*\).*/\1 to download/p; s/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1 on disk/p' "$log" |
+    sizes=$(sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/\1 to download/p; s/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1 on disk/p' "$log" |
         paste -sd, - | sed 's/,/, /')
     echo "Installed in $((SECONDS - started)) s: $(grep -c '^Setting up ' "$log") packages set up${sizes:+ ($sizes)}"
     rm -f "$log"
