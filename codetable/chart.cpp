@@ -9,8 +9,11 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <QtMath>
+
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace codetable {
 namespace {
@@ -298,30 +301,9 @@ QPainterPath titlePath(const Title& title) {
     return path;
 }
 
-} // namespace
-
-ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(spokenRows());
-}
-
-ChartArea::~ChartArea() = default;
-
-void ChartArea::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.save();
-    p.scale(width() / ChartWidth, height() / ChartHeight);
-    drawGrid(p);
-    drawPictures(p);
-    drawArrows(p);
-    drawTitles(p);
-    p.restore();
-}
-
 // Fills and rules are drawn aliased, so that the cells abut without seams and a rule is solid at the
 // window's size, where it is about one pixel wide.
-void ChartArea::drawGrid(QPainter& p) const {
+void drawGrid(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     drawFills(p);
@@ -335,20 +317,18 @@ void ChartArea::drawGrid(QPainter& p) const {
     p.restore();
 }
 
-void ChartArea::drawPictures(QPainter& p) {
+void drawPictures(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        if (!pictures_[i]) {
-            pictures_[i] = std::make_unique<QSvgRenderer>(QString::fromUtf8(Pictures[i].resource));
-            pictures_[i]->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        }
-        pictures_[i]->render(&p, Pictures[i].place);
+    for (const Picture& picture : Pictures) {
+        QSvgRenderer renderer(QString::fromUtf8(picture.resource));
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer.render(&p, picture.place);
     }
     p.restore();
 }
 
-void ChartArea::drawArrows(QPainter& p) const {
+void drawArrows(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const Arrow& arrow : Arrows)
@@ -359,7 +339,7 @@ void ChartArea::drawArrows(QPainter& p) const {
 // The heavy lettering: the black edge is stroked first at twice the outline's width, then the letters
 // are filled over its inner half, so the outline shows wholly outside the letters and they keep their
 // full weight.
-void ChartArea::drawTitles(QPainter& p) const {
+void drawTitles(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const Title& title : Titles) {
@@ -368,6 +348,54 @@ void ChartArea::drawTitles(QPainter& p) const {
         p.fillPath(path, QColor(title.fill));
     }
     p.restore();
+}
+
+// The chart on a white ground, stretched over an area of `size`.
+void drawChart(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(), size), Qt::white);
+    p.save();
+    p.scale(size.width() / ChartWidth, size.height() / ChartHeight);
+    drawGrid(p);
+    drawPictures(p);
+    drawArrows(p);
+    drawTitles(p);
+    p.restore();
+}
+
+// The chart as drawn for one area size and device pixel ratio, kept for the process: drawing it is
+// nearly all an opening of the code table window costs (the titles' outlines, the two SVG pictures,
+// the texts), and a kept picture lets every later opening copy it instead (bench/README.md). A window
+// moved to a screen of another ratio gets a picture of its own, and the one drawn at its first ratio
+// stays for its return.
+QImage chartPicture(QSize size, qreal devicePixelRatio) {
+    static std::vector<QImage> drawn;
+    for (const QImage& picture : drawn)
+        if (picture.deviceIndependentSize() == QSizeF(size) && picture.devicePixelRatio() == devicePixelRatio)
+            return picture;
+    QImage picture(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio),
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    QPainter p(&picture);
+    drawChart(p, size);
+    p.end();
+    drawn.push_back(picture);
+    return picture;
+}
+
+} // namespace
+
+ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleDescription(spokenRows());
+}
+
+void ChartArea::drawAhead(QSize size, qreal devicePixelRatio) {
+    chartPicture(size, devicePixelRatio);
+}
+
+void ChartArea::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(QPointF(), chartPicture(size(), devicePixelRatioF()));
 }
 
 } // namespace codetable

@@ -1,14 +1,10 @@
 #pragma once
-// The table area of the code table window: the colour-code chart, drawn from its tables at paint time
-// and stretched to fill the area, and a click that the window answers by closing.
+// The table area of the code table window: the colour-code chart, drawn from its tables and stretched
+// to fill the area, and a click that the window answers by closing.
 
 #include "controls/clickarea.h"
 
-#include <array>
-#include <memory>
-
 class QPainter;
-class QSvgRenderer;
 
 namespace codetable {
 
@@ -22,20 +18,16 @@ class ChartArea : public controls::ClickArea {
 
 public:
     explicit ChartArea(QWidget* parent = nullptr);
-    ~ChartArea() override;
+
+    // Draws the chart for an area of `size` at `devicePixelRatio` and keeps it, so that the first
+    // paint of a chart of that size and ratio only copies it.
+    static void drawAhead(QSize size, qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-
-private:
-    // Each draws in picture units on a painter already scaled to the chart.
-    void drawGrid(QPainter& p) const;
-    void drawPictures(QPainter& p);
-    void drawArrows(QPainter& p) const;
-    void drawTitles(QPainter& p) const;
-
-    // The two resistor pictures, loaded when the chart is first painted.
-    std::array<std::unique_ptr<QSvgRenderer>, 2> pictures_;
+    // Nothing the chart draws shows the focus, so it is not painted again when the focus comes or goes.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 };
 
 } // namespace codetable

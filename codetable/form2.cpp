@@ -16,6 +16,7 @@ QPointer<Form2> openWindow;
 
 constexpr int ClientWidth = 6990;
 constexpr int ClientHeight = 6465;
+constexpr QRect ChartPlace = {0, 270, 6975, 6165}; // twips: left, top, width, height
 
 } // namespace
 
@@ -38,7 +39,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
 
     OLE1 = new ChartArea(this);
     OLE1->setObjectName(QStringLiteral("OLE1"));
-    controls::placeTwips(OLE1, 0, 270, 6975, 6165);
+    controls::placeTwips(OLE1, ChartPlace.left(), ChartPlace.top(), ChartPlace.width(), ChartPlace.height());
     OLE1->setAccessibleName(windowTitle());
     connect(OLE1, &ChartArea::clicked, this, &Form2::OLE1_Click);
 }
@@ -69,6 +70,11 @@ void openCodeTable() {
 void closeCodeTable() {
     if (openWindow)
         openWindow->close();
+}
+
+void drawCodeTableAhead(qreal devicePixelRatio) {
+    ChartArea::drawAhead(QSize(controls::twips(ChartPlace.width()), controls::twips(ChartPlace.height())),
+                         devicePixelRatio);
 }
 
 Form2* codeTableWindow() {
