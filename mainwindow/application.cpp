@@ -1,6 +1,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 
+#include "codetable/form2.h"
 #include "controls/accessibility.h"
 
 #include "appinfo.h"
@@ -13,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -105,6 +107,26 @@ private:
     std::thread thread_; // last, so that it starts once the promises exist
 };
 
+// Draws the code table's chart ahead in the first idle moment after the main window's first paint, at
+// that window's device pixel ratio, so that the first opening of the code table window only copies
+// it, like every later one (bench/README.md). The start-up's picture is on the screen by then, and
+// nothing is drawn on screen.
+class ChartAheadOfFirstOpening : public QObject {
+public:
+    explicit ChartAheadOfFirstOpening(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const qreal ratio = static_cast<QWidget*>(watched)->devicePixelRatioF();
+            QTimer::singleShot(0, [ratio] { codetable::drawCodeTableAhead(ratio); });
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QString applicationName() {
@@ -137,6 +159,7 @@ int runProgram(int argc, char* argv[]) {
     fonts.applicationExists();
     Form1 form;
     fonts.finish();
+    new ChartAheadOfFirstOpening(&form);
     form.showCentred();
     return QApplication::exec();
 }
