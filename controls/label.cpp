@@ -31,6 +31,7 @@ void Label::setForeColour(OLE_COLOR c) {
 
 void Label::setBorder(bool on) {
     border_ = on;
+    remeasure();
     fit();
     update();
 }
@@ -42,6 +43,7 @@ void Label::setAutoSize(bool on) {
 
 void Label::setCaption(const QString& caption) {
     QLabel::setText(caption);
+    remeasure();
     fit();
 }
 
@@ -54,12 +56,19 @@ bool Label::hasClickProcedure() const {
 }
 
 QSize Label::captionSize() const {
+    if (captionSize_)
+        return *captionSize_;
     const QFontMetrics fm(font());
     const QString caption = text();
     // An italic caption's last letter may lean past its advance; the box must hold the ink too.
     const int width = std::max(fm.horizontalAdvance(caption), fm.boundingRect(caption).right() + 1);
     const int frame = border_ ? 2 * borderWidth : 0;
-    return QSize(width + frame, fm.height() + frame);
+    captionSize_ = QSize(width + frame, fm.height() + frame);
+    return *captionSize_;
+}
+
+void Label::remeasure() {
+    captionSize_.reset();
 }
 
 void Label::fit() {
@@ -88,8 +97,10 @@ void Label::paintEvent(QPaintEvent*) {
 
 void Label::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
+        remeasure();
         fit();
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace controls {
 
 // A label: an opaque back, a caption drawn from the top-left corner on one line, an optional
@@ -51,6 +53,12 @@ protected:
 
 private:
     void fit();
+    // Forgets the caption's size, when the caption, the font or the border changes.
+    void remeasure();
+
+    // The caption's size, measured once for each caption, font and border: fitting the label and every
+    // paint after it need it, and measuring is most of what setting a caption costs.
+    mutable std::optional<QSize> captionSize_;
 
     OLE_COLOR back_ = ButtonFace;
     OLE_COLOR fore_ = ButtonText;

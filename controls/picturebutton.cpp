@@ -1,6 +1,7 @@
 #include "controls/picturebutton.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <QtWidgets/qdrawutil.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) 
     renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
+    rendered_ = QImage();
     update();
 }
 
@@ -55,6 +57,31 @@ QRect PictureButton::focusRect() const {
     return rect().adjusted(focusInset, focusInset, -focusInset, -focusInset);
 }
 
+// The picture lies on the flat face, inside the bevel, so drawing it over the face colour gives the
+// very pixels it gets when rendered onto the button. Those pixels also depend on where in the window
+// the picture lies (the rasteriser rounds its curves in the window's device pixels), so it is drawn at
+// its place in an image that starts at the window's corner, and only its own part is kept.
+QImage PictureButton::renderedPicture(const QRect& place, const QColor& face) {
+    const qreal ratio = devicePixelRatioF();
+    const QRect inWindow = place.translated(mapTo(window(), QPoint()));
+    if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio || renderedPlace_ != inWindow ||
+        renderedFace_ != face.rgba()) {
+        QImage canvas(qCeil((inWindow.right() + 1) * ratio), qCeil((inWindow.bottom() + 1) * ratio),
+                      QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(face);
+        QPainter p(&canvas);
+        renderer_->render(&p, QRectF(inWindow));
+        p.end();
+        rendered_ = canvas.copy(
+            QRectF(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio).toRect());
+        rendered_.setDevicePixelRatio(ratio);
+        renderedPlace_ = inWindow;
+        renderedFace_ = face.rgba();
+    }
+    return rendered_;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor face = resolveColour(back_, palette());
@@ -68,8 +95,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     qDrawWinButton(&p, rect(), bevel, showsPressed(), nullptr);
 
     const QPoint shift = pressedShift();
-    if (hasPicture())
-        renderer_->render(&p, QRectF(pictureRect().translated(shift)));
+    if (hasPicture()) {
+        const QRect place = pictureRect().translated(shift);
+        p.drawImage(place.topLeft(), renderedPicture(place, face));
+    }
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     p.setPen(ink);

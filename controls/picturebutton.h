@@ -2,6 +2,7 @@
 
 #include "controls/olecolor.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QSvgRenderer>
 
@@ -23,8 +24,8 @@ public:
     OLE_COLOR backColour() const { return back_; }
 
     // svgResourcePath names an SVG (normally ":/..."); pixelSize is the picture's size in
-    // device-independent pixels. The picture is rendered at paint time, so it is sharp at any
-    // device pixel ratio.
+    // device-independent pixels. The picture is rendered when first painted at a device pixel ratio,
+    // so it is sharp at any.
     void setPicture(const QString& svgResourcePath, QSize pixelSize);
     QSize pictureSize() const { return pictureSize_; }
     bool hasPicture() const { return renderer_ && renderer_->isValid(); }
@@ -41,10 +42,18 @@ protected:
 private:
     bool showsPressed() const;
     QPoint pressedShift() const;
+    // The picture drawn over the face colour at `place` and the button's device pixel ratio.
+    QImage renderedPicture(const QRect& place, const QColor& face);
 
     OLE_COLOR back_ = ButtonFace;
     std::unique_ptr<QSvgRenderer> renderer_;
     QSize pictureSize_;
+    // The picture as last rendered, kept while its place in the window, its size, the device pixel
+    // ratio and the face colour stay the same: a button is painted again each time the focus comes or
+    // goes, and rendering its SVG was most of such a paint.
+    QImage rendered_;
+    QRect renderedPlace_;
+    QRgb renderedFace_ = 0;
 };
 
 } // namespace controls
