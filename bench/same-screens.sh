@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Shows that a change leaves every picture as it was: builds the program of the commit BASE (default
-# HEAD, the last commit) into build-screens/ and the program of this tree, changes included, into
-# build-bench/, then on a private Xvfb server with a session bus takes the same screenshots of each
-# (the start view, the value panel with the first band's picker open, the colour panel after "4750",
-# the help panel and the code table window over the main window) and compares them pixel by pixel
+# HEAD, the last commit) into build-screens/build/ and the program of this tree, changes included, into
+# build-bench/, then on a private Xvfb server with a session bus takes the same screenshots of each,
+# at scale factor 1 and 2 (the start view, the value panel with the first band's picker open and with
+# all four bands chosen, the colour panel after "4750", the help panel, and the code table window over
+# the main window at its first opening and again at its second) and compares them pixel by pixel
 # (ImageMagick's compare -metric AE: the number of pixels that differ). Fails unless all are 0.
 #
 #   bench/same-screens.sh [BASE]      (needs git, xvfb, dbus, xdotool and imagemagick)
@@ -23,28 +24,48 @@ build() { # SOURCE BUILD
     cmake --build "$2" -j"$(nproc)" --target direnc >"$work/build.log" 2>&1 ||
         { cat "$work/build.log" >&2; exit 1; }
 }
-mkdir "$work/base"
-git archive "$base" | tar -x -C "$work/base"
-build "$work/base" "$PWD/build-screens"
+# The base tree stays in one place, so that a later run builds only what changed in it.
+rm -rf build-screens/source
+mkdir -p build-screens/source
+git archive "$base" | tar -x -C build-screens/source
+build "$PWD/build-screens/source" "$PWD/build-screens/build"
 build "$PWD" "$PWD/build-bench"
 
 mkdir -m 700 "$work/runtime"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" WORK="$work"
 
-# Runs one build's program and takes its screenshots into $WORK/NAME-*.png. Points are in the main
-# window's client area, in pixels: the toolbar's "TABLO", "YARDIM" and "RENGiNi BUL", the value
-# panel's first band, and the colour panel's entry box and "İŞLEMİ YAP".
-shoot() { # PROGRAM NAME
-    "$1" 2>/dev/null &
-    local pid=$! window x y
+# Runs one build's program at one scale factor and takes its screenshots into $WORK/NAME-*.png.
+# Points are in the main window's client area, in pixels at scale 1: the toolbar's "TABLO", "YARDIM"
+# and "RENGiNi BUL", the value panel's four bands and the swatches yellow, violet, red and gold of
+# their pickers, and the colour panel's entry box and "İŞLEMİ YAP".
+shoot() { # PROGRAM NAME SCALE
+    QT_SCALE_FACTOR=$3 "$1" 2>/dev/null &
+    local pid=$! window x y scale=$3
     window=$(xdotool search --sync --onlyvisible --name 'DiRENCiN DEGERiNi VE RENGiNi BUL.' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     x=$X y=$Y
-    at() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep 0.6; }
+    at() { xdotool mousemove $((x + $1 * scale)) $((y + $2 * scale)) click 1; sleep 0.6; }
+    chart() { # the code table window's screenshot, then a click on its chart to close it
+        local table
+        table=$(xdotool search --sync --onlyvisible --name 'RENK KOD TABLOSU.' | head -1)
+        sleep 0.6
+        import -window root "$WORK/$1.png"
+        eval "$(xdotool getwindowgeometry --shell "$table")"
+        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+        sleep 0.6
+    }
     sleep 1
     import -window root "$WORK/$2-start.png"
     at 53 111
     import -window root "$WORK/$2-value.png"
+    at 118 182
+    at 96 111
+    at 190 180
+    at 142 111
+    at 70 182
+    at 243 111
+    at 292 182
+    import -window root "$WORK/$2-choice.png"
     at 152 26
     at 175 156
     xdotool type --delay 50 4750
@@ -53,23 +74,28 @@ shoot() { # PROGRAM NAME
     at 85 26
     import -window root "$WORK/$2-help.png"
     at 29 26
-    xdotool search --sync --onlyvisible --name 'RENK KOD TABLOSU.' >/dev/null
-    sleep 0.6
-    import -window root "$WORK/$2-chart.png"
+    chart "$2-chart"
+    at 29 26
+    chart "$2-chart-again"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 export -f shoot
 
 bash tests/private_x_server.sh --screen 1280x1024x24 --dpi 96 \
-    dbus-run-session -- bash -c 'shoot build-screens/direnc before && shoot build-bench/direnc after' \
+    dbus-run-session -- bash -c 'for scale in 1 2; do
+            shoot build-screens/build/direnc before-$scale $scale && shoot build-bench/direnc after-$scale $scale
+        done' \
     2> >(grep -v 'Failed to set fd limit' >&2)
 
 status=0
-for view in start value colour help chart; do
-    differ=$(compare -metric AE "$work/before-$view.png" "$work/after-$view.png" null: 2>&1 || true)
-    echo "$view: $differ pixels differ"
-    [ "$differ" = 0 ] || status=1
+for scale in 1 2; do
+    for view in start value choice colour help chart chart-again; do
+        differ=$(compare -metric AE "$work/before-$scale-$view.png" "$work/after-$scale-$view.png" null: 2>&1 ||
+            true)
+        echo "scale $scale, $view: $differ pixels differ"
+        [ "$differ" = 0 ] || status=1
+    done
 done
 [ "${KEEP_SCREENS:-}" = "" ] || cp "$work"/*.png "$KEEP_SCREENS"/
 exit $status

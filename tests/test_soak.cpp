@@ -5,6 +5,7 @@
 
 #include "guitest.h"
 
+#include "bench/waitfloor.h"
 #include "codetable/chart.h"
 #include "codetable/form2.h"
 #include "controls/commandbutton.h"
@@ -145,6 +146,25 @@ protected:
     }
 };
 
+// Counts the paints that top-level windows other than `besides` get.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget* besides) : besides_(besides) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::Paint && receiver->isWidgetType() && receiver != besides_ &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* besides_;
+};
+
 class SoakTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -181,6 +201,48 @@ TEST_F(SoakTest, CodeTableOpenedAndClosedByClicks) {
         ASSERT_EQ(codetable::codeTableWindow(), nullptr);
         ASSERT_EQ(QApplication::topLevelWidgets().size(), topLevelsAtStart);
     });
+}
+
+// Over 1,000 openings and closings, the code table window's resident memory grows no more than that
+// of the floor's window (a bare window of its size with a box frame and one label, opened and closed
+// the same way): what the chart keeps, it keeps from its first opening on. Both are opened and
+// painted a hundred times first, so that the toolkit's own caches are filled before the count.
+TEST_F(SoakTest, CodeTableMemoryGrowsNoMoreThanABareWindowsDoes) {
+    const auto growth = [this](const char* what, const std::function<QWidget*()>& open) {
+        const auto cycle = [this, &open] {
+            WindowPaints paints(window());
+            const QPointer<QWidget> table = open();
+            ASSERT_TRUE(QTest::qWaitFor([&paints] { return paints.count > 0; }, 2000)) << "not painted";
+            table->close();
+            flushDeletes();
+            ASSERT_TRUE(table.isNull()) << "closed but not destroyed";
+        };
+        for (int i = 0; i < 100 && !testing::Test::HasFatalFailure(); ++i)
+            cycle();
+        settle();
+        const long before = residentBytes();
+        for (int i = 0; i < 1000 && !testing::Test::HasFatalFailure(); ++i)
+            cycle();
+        settle();
+        const long grown = residentBytes() - before;
+        std::fputs((std::string("soak: ") + what + ", 1000 openings: resident memory grew " +
+                    decimal(grown / 1024) + " KiB\n")
+                       .c_str(),
+                   stdout);
+        return grown;
+    };
+    const long floor = growth("floor's window", [] {
+        auto* table = new bench::FloorTable;
+        table->show();
+        return table;
+    });
+    const long chart = growth("code table window", [] {
+        codetable::openCodeTable();
+        return codetable::codeTableWindow();
+    });
+    if (BoundMemory) {
+        EXPECT_LE(chart, floor) << "the code table window's memory grew more than the floor's";
+    }
 }
 
 // What the value panel should show, kept beside it from the core's tables.

@@ -1,0 +1,165 @@
+// The waits benchmark's stopwatch: clicks at a point of a window on the X server of $DISPLAY, as the
+// X server's test extension lets a user's mouse do, and reports how long it took from the click until
+// the program's answer showed, as the display server saw it (a damage report on the root window covers
+// every window drawn).
+//
+//   clickwatch WINDOW X Y window              until the first picture inside a top-level window mapped
+//                                             after the click; prints "MILLISECONDS NEW_WINDOW"
+//   clickwatch WINDOW X Y area AX AY AW AH    until the first picture over the area AX,AY AWxAH of WINDOW
+//   clickwatch WINDOW X Y gone                until WINDOW is unmapped or destroyed
+//
+// Points and areas are in WINDOW's pixels. The pointer is moved to the point first and left to settle,
+// so that what the program draws as the pointer enters is not timed; the clock starts as the button
+// goes down, and the button comes up at once after, as in a quick click. An answer not seen within
+// 60 seconds fails the run.
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <poll.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int TimeoutMs = 60000;
+constexpr int SettleMs = 150;
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool mapped = false;
+};
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+bool overlaps(const Rect& a, const xcb_rectangle_t& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.w && a.y < b.y + b.height && b.y < a.y + a.h;
+}
+
+[[noreturn]] void fail(const char* message) {
+    std::fprintf(stderr, "clickwatch: %s\n", message);
+    std::exit(2);
+}
+
+int number(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0')
+        fail("a number was expected");
+    return int(value);
+}
+
+void fakeInput(xcb_connection_t* x, xcb_window_t root, uint8_t type, uint8_t detail, int16_t rootX = 0,
+               int16_t rootY = 0) {
+    xcb_test_fake_input(x, type, detail, XCB_CURRENT_TIME, root, rootX, rootY, 0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string mode = argc >= 5 ? argv[4] : "";
+    if (!(mode == "window" && argc == 5) && !(mode == "gone" && argc == 5) && !(mode == "area" && argc == 9))
+        fail("usage: clickwatch WINDOW X Y (window | gone | area AX AY AW AH)");
+    const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
+    const int x = number(argv[2]), y = number(argv[3]);
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        fail("cannot open the display");
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (damage == nullptr || !damage->present)
+        fail("the X server has no DAMAGE extension");
+    const xcb_query_extension_reply_t* test = xcb_get_extension_data(c, &xcb_test_id);
+    if (test == nullptr || !test->present)
+        fail("the X server has no XTEST extension");
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* corner =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (corner == nullptr)
+        fail("no such window");
+    const int left = corner->dst_x, top = corner->dst_y;
+    free(corner);
+
+    const uint32_t structure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &structure);
+    xcb_damage_create(c, xcb_generate_id(c), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    fakeInput(c, root, XCB_MOTION_NOTIFY, 0, int16_t(left + x), int16_t(top + y));
+    xcb_flush(c);
+
+    Rect watched;
+    if (mode == "area")
+        watched = Rect{left + number(argv[5]), top + number(argv[6]), number(argv[7]), number(argv[8]), true};
+    std::map<xcb_window_t, Rect> mappedAfter; // top-level windows mapped since the click, by id
+    const uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+
+    // Until the pointer has settled, what comes is left unread; then the click, and the watch.
+    double start = nowMs() + SettleMs;
+    bool clicked = false;
+    double answered = -1;
+    xcb_window_t answer = 0;
+    while (answered < 0) {
+        if (!clicked && nowMs() >= start) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c))
+                free(event);
+            start = nowMs();
+            fakeInput(c, root, XCB_BUTTON_PRESS, 1);
+            fakeInput(c, root, XCB_BUTTON_RELEASE, 1);
+            xcb_flush(c);
+            clicked = true;
+        }
+        xcb_generic_event_t* event = xcb_poll_for_event(c);
+        if (event == nullptr) {
+            if (xcb_connection_has_error(c))
+                fail("the display connection broke");
+            const int wait = clicked ? int(start + TimeoutMs - nowMs()) : int(start - nowMs()) + 1;
+            if (poll(&fd, 1, wait > 0 ? wait : 0) <= 0 && clicked && nowMs() > start + TimeoutMs)
+                fail("no answer in time");
+            continue;
+        }
+        if (!clicked) {
+            free(event);
+            continue;
+        }
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY && mode == "window") {
+            const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, e->window), nullptr);
+            if (g != nullptr)
+                mappedAfter[e->window] = Rect{g->x, g->y, g->width, g->height, true};
+            free(g);
+        } else if ((type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) && mode == "gone") {
+            // Both events carry the window in the same place.
+            if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
+                answered = nowMs();
+        } else if (type == damageNotify) {
+            const auto* e = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            if (mode == "area" && overlaps(watched, e->area))
+                answered = nowMs();
+            for (const auto& [id, r] : mappedAfter)
+                if (overlaps(r, e->area)) {
+                    answered = nowMs();
+                    answer = id;
+                }
+        }
+        free(event);
+    }
+    xcb_disconnect(c);
+    if (mode == "window")
+        std::printf("%.3f %u\n", answered - start, answer);
+    else
+        std::printf("%.3f\n", answered - start);
+    return 0;
+}
