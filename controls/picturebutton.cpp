@@ -27,7 +27,7 @@ void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) 
     renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
-    rendered_ = QImage();
+    rendered_ = {};
     update();
 }
 
@@ -64,8 +64,9 @@ QRect PictureButton::focusRect() const {
 QImage PictureButton::renderedPicture(const QRect& place, const QColor& face) {
     const qreal ratio = devicePixelRatioF();
     const QRect inWindow = place.translated(mapTo(window(), QPoint()));
-    if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio || renderedPlace_ != inWindow ||
-        renderedFace_ != face.rgba()) {
+    Rendered& kept = rendered_[showsPressed() ? 1 : 0];
+    if (kept.image.isNull() || kept.image.devicePixelRatio() != ratio || kept.place != inWindow ||
+        kept.face != face.rgba()) {
         QImage canvas(qCeil((inWindow.right() + 1) * ratio), qCeil((inWindow.bottom() + 1) * ratio),
                       QImage::Format_RGB32);
         canvas.setDevicePixelRatio(ratio);
@@ -73,13 +74,13 @@ QImage PictureButton::renderedPicture(const QRect& place, const QColor& face) {
         QPainter p(&canvas);
         renderer_->render(&p, QRectF(inWindow));
         p.end();
-        rendered_ = canvas.copy(
+        kept.image = canvas.copy(
             QRectF(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio).toRect());
-        rendered_.setDevicePixelRatio(ratio);
-        renderedPlace_ = inWindow;
-        renderedFace_ = face.rgba();
+        kept.image.setDevicePixelRatio(ratio);
+        kept.place = inWindow;
+        kept.face = face.rgba();
     }
-    return rendered_;
+    return kept.image;
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

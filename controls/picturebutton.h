@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include <array>
 #include <memory>
 
 namespace controls {
@@ -48,12 +49,16 @@ private:
     OLE_COLOR back_ = ButtonFace;
     std::unique_ptr<QSvgRenderer> renderer_;
     QSize pictureSize_;
-    // The picture as last rendered, kept while its place in the window, its size, the device pixel
-    // ratio and the face colour stay the same: a button is painted again each time the focus comes or
-    // goes, and rendering its SVG was most of such a paint.
-    QImage rendered_;
-    QRect renderedPlace_;
-    QRgb renderedFace_ = 0;
+    // The picture as last rendered up and pressed, each kept while its place in the window, its size,
+    // the device pixel ratio and the face colour stay the same: a button is painted again each time
+    // the focus comes or goes and as it is pressed and let go, and rendering its SVG was most of such
+    // a paint.
+    struct Rendered {
+        QImage image;
+        QRect place;
+        QRgb face = 0;
+    };
+    std::array<Rendered, 2> rendered_;
 };
 
 } // namespace controls

@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -456,6 +458,43 @@ TEST_F(ControlsTest, PictureButtonPaintsBackPictureCaptionAndPress) {
     button->setDown(true);
     EXPECT_NE(seen(button, picture.topLeft()), QColor(255, 0, 0)) << "a pressed button shifts its picture";
     EXPECT_COLOUR(seen(button, picture.bottomRight() + QPoint(1, 1)), QColor(255, 0, 0));
+}
+
+// The picture is rendered once and kept, and every paint shows the very pixels that rendering the SVG
+// at its place in the window gives: up, with the focus, pressed and let go. The exit picture, at the
+// window's right edge where it stands in the toolbar, is one whose edge pixels depend on where in the
+// window it is rendered. The top row is left out, where the focus rectangle runs over the picture.
+TEST_F(ControlsTest, PictureButtonShowsItsPictureAsTheSvgRendersItThere) {
+    const QString svg = QStringLiteral(":/assets/cikis.svg");
+    auto* button = new PictureButton(top());
+    button->setGeometry(top()->width() - 58, 0, 59, 53);
+    button->setBackColour(0x00FF8080);
+    button->setPicture(svg, QSize(32, 32));
+    showTop();
+    const auto place = [button](QPoint shift) {
+        return button->pictureRect().translated(button->pos() + shift).adjusted(0, 1, 0, 0);
+    };
+    const auto expected = [&](QPoint shift) {
+        QImage image(top()->size(), QImage::Format_RGB32);
+        image.fill(resolveColour(button->backColour(), button->palette()));
+        QPainter p(&image);
+        QSvgRenderer renderer(svg);
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer.render(&p, QRectF(button->pictureRect().translated(button->pos() + shift)));
+        p.end();
+        return image.copy(place(shift));
+    };
+    const auto shown = [&](QPoint shift) {
+        return top()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(place(shift));
+    };
+    EXPECT_EQ(shown({}), expected({})) << "up";
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(shown({}), expected({})) << "with the focus";
+    button->setDown(true);
+    EXPECT_EQ(shown({1, 1}), expected({1, 1})) << "pressed";
+    button->setDown(false);
+    EXPECT_EQ(shown({}), expected({})) << "let go";
 }
 
 TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
