@@ -16,8 +16,6 @@
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <future>
 #include <thread>
@@ -44,20 +42,6 @@ QIcon butterflyIcon() {
     return icon;
 }
 
-// Keeps the calling thread off the processor `busy`, when there is another one to run on. A new
-// thread starts on its parent's processor, and the scheduler may take several milliseconds to move
-// one of the two away; meanwhile they share it, and the warm-up slows the main thread down by as
-// much as it saves.
-void avoidProcessor(int busy) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (busy < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2 ||
-        !CPU_ISSET(busy, &allowed))
-        return;
-    CPU_CLR(busy, &allowed);
-    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
-}
-
 // The one shortcut of the start-up, which brings the first paint markedly closer (bench/README.md):
 // made first thing, it reads the system's font configuration on a second thread while the main thread
 // connects to the display, and once the application exists the same thread fills the toolkit's font
@@ -66,8 +50,7 @@ void avoidProcessor(int busy) {
 class FontWarmUp {
 public:
     FontWarmUp()
-        : thread_([this, busy = sched_getcpu()] {
-              avoidProcessor(busy);
+        : thread_([this] {
               FcInit();
               configured_.set_value();
               // Every function of QFontDatabase may be called from any thread; the first fills the list.
