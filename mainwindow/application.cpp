@@ -17,7 +17,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <future>
 #include <thread>
 
 namespace mainwindow {
@@ -41,52 +40,6 @@ QIcon butterflyIcon() {
     }
     return icon;
 }
-
-// The one shortcut of the start-up, which brings the first paint markedly closer (bench/README.md):
-// made first thing, it reads the system's font configuration on a second thread while the main thread
-// connects to the display, and once the application exists the same thread fills the toolkit's font
-// list, which a font used meanwhile waits for on the font database's own lock. The thread draws
-// nothing and touches no window.
-class FontWarmUp {
-public:
-    FontWarmUp()
-        : thread_([this] {
-              FcInit();
-              configured_.set_value();
-              // Every function of QFontDatabase may be called from any thread; the first fills the list.
-              if (applicationExists_.get_future().get())
-                  QFontDatabase::families();
-          }) {}
-
-    // Waits until the configuration is read, so that the main thread never reads it a second time
-    // beside the thread, then lets the thread fill the font list. Once the application exists and
-    // before the first font is used.
-    void applicationExists() {
-        configured_.get_future().wait();
-        applicationExists_.set_value(true);
-        told_ = true;
-    }
-
-    // Waits for the thread's end; once the window is built and before the application goes.
-    void finish() {
-        if (!told_)
-            applicationExists_.set_value(false);
-        told_ = true;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    ~FontWarmUp() { finish(); }
-
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
-
-private:
-    std::promise<void> configured_;
-    std::promise<bool> applicationExists_; // true: fill the list; false: end at once
-    bool told_ = false;
-    std::thread thread_; // last, so that it starts once the promises exist
-};
 
 } // namespace
 
@@ -114,12 +67,20 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[]) {
-    FontWarmUp fonts;
+    // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
+    // (bench/README.md): the system's font configuration is read on a second thread while the main
+    // thread connects to the display, and the toolkit's font list is filled on another while the main
+    // thread builds the window; a font used meanwhile waits for it on the font database's own lock.
+    // Neither thread draws or touches a window.
+    std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
     setUpApplication(application);
-    fonts.applicationExists();
+    // Before the first font is used, so that the configuration is never read twice side by side.
+    fontConfiguration.join();
+    // Every function of QFontDatabase may be called from any thread; the first fills the list.
+    std::thread fontList([] { QFontDatabase::families(); });
     Form1 form;
-    fonts.finish();
+    fontList.join();
     form.showCentred();
     return QApplication::exec();
 }

@@ -115,13 +115,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$focused" = "$form1" ] || fail "the X input focus is on [$focused], not on the main window [$form1]"
-dots=0
-for _ in $(seq 50); do
-    import -window "$form1" "$work/form1.png"
-    dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
-    [ "$dots" -ge 15 ] && break
-    sleep 0.1
-done
+sleep 0.3
+import -window "$form1" "$work/form1.png"
+dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
 [ "$dots" -ge 15 ] || fail "the focus rectangle on TABLO is not on the screen ($dots black dots of 41 pixels)"
 
 # "TABLO", the first toolbar button, opens the code table window.
@@ -138,15 +134,9 @@ else
     fail "no code table window titled [$table_title]"
 fi
 
-# "RENGiNi BUL", then, once the colour panel is in view (its entry box, black, where the value
-# panel's ground was), "İŞLEMİ YAP" with the entry empty: the message box.
+# "RENGiNi BUL", then "İŞLEMİ YAP" with the entry empty: the message box.
 click_in "$form1" 152 26
-for _ in $(seq 50); do
-    import -window "$form1" "$work/colour.png"
-    [ "$(convert "$work/colour.png" -crop 1x1+175+156 +repage -format '%[pixel:p{0,0}]' info:)" = "black" ] &&
-        break
-    sleep 0.1
-done
+sleep 0.3
 click_in "$form1" 175 179
 if box=$(wait_for_window "$box_title"); then
     check_window "message box" "$box" "$box_title"
@@ -180,14 +170,10 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CURRENT_DESKTOP=KDE KDE_S
     KDE_FULL_SESSION=true "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 if form1=$(wait_for_window "$main_title"); then
-    # The value panel's ground, right of the drawing, once the window is painted, and the ink of the
-    # caption "TABLO".
-    for _ in $(seq 50); do
-        import -window "$form1" "$work/dark.png"
-        ground=$(convert "$work/dark.png" -crop 1x1+320+150 +repage -format '%[pixel:p{0,0}]' info:)
-        [ "$ground" = "srgb(239,239,239)" ] && break
-        sleep 0.1
-    done
+    sleep 0.3
+    import -window "$form1" "$work/dark.png"
+    # The value panel's ground, right of the drawing, and the ink of the caption "TABLO".
+    ground=$(convert "$work/dark.png" -crop 1x1+320+150 +repage -format '%[pixel:p{0,0}]' info:)
     [ "$ground" = "srgb(239,239,239)" ] || fail "under a dark scheme the value panel's ground is $ground"
     ink=$(convert "$work/dark.png" -crop 40x12+10+38 +repage txt:- | grep -c '#000000' || true)
     [ "$ink" -ge 10 ] || fail "under a dark scheme the caption TABLO is not in black ($ink black pixels)"
