@@ -25,6 +25,8 @@ build() { # SOURCE BUILD
 }
 mkdir "$work/base"
 git archive "$base" | tar -x -C "$work/base"
+# Built afresh each time: a build folder keeps the path of the source it was made from.
+rm -rf "$PWD/build-screens"
 build "$work/base" "$PWD/build-screens"
 build "$PWD" "$PWD/build-bench"
 
