@@ -204,8 +204,9 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));
     DEGER->setText(QString::fromStdString(value.resistance));
-    showValueTip(QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
-                                                       TX3->text().toStdString(), TX4->text().toStdString())));
+    showValueTip(
+        QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
+                                              TX3->text().toStdString(), TX4->text().toStdString())));
 }
 
 void ValuePanel::reset() {
