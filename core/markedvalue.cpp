@@ -189,7 +189,9 @@ Reading<Decimal> ReadValueText(std::string_view text) {
     }
     if (whole.empty() && fraction.empty())
         return refuse("Değerde sayı yok: '" + std::string(text) + "'.");
-    if (whole.size() + fraction.size() > MaxWrittenDigits)
+    // A value below one is written back with a "0" before its mark (".5" as "0.5"): counted here, the
+    // text of every value read is read again.
+    if (std::max<std::size_t>(whole.size(), 1) + fraction.size() > MaxWrittenDigits)
         return refuse("Değer en çok " + std::to_string(MaxValueDigits) + " anlamlı rakamla yazılabilir.");
     skipBlanks();
     if (!power && at < text.size() && prefixPower(text[at]))

@@ -95,6 +95,10 @@ TEST(ReadValueText, ReadsValuesAsPeopleWriteThem) {
         {"k", "refused: Değerde sayı yok: 'k'."},
         {"ohm", "refused: Değerde sayı yok: 'ohm'."},
         {"1234567890123456", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
+        // A value read without the "0" before its mark must read again as it is written back.
+        {"0." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
+        {"." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
+        {"." + std::string(39, '0') + "4", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
     };
     for (const auto& [text, expected] : rows)
         EXPECT_EQ(shown(ReadValueText(text), OhmsText), expected) << text;
