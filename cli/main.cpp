@@ -35,7 +35,7 @@ constexpr std::string_view Help =
     "                            değerlerini bulur.\n"
     "\n"
     "Seçenekler:\n"
-    "  --bant 4|5     renk: bant sayısı (verilmezse iki rakamlı değerler 4, ötekiler 5 bant).\n"
+    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant).\n"
     "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
     "  -h, --help     Bu yardımı yazar.\n"
     "  -v, --version  Sürüm bilgisini yazar.\n"
@@ -92,8 +92,8 @@ Output colours(std::string_view text, int bands) {
     const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
     if (!ohms.value)
         return refused(ohms.refusal);
-    if (bands == 0)
-        bands = core::SignificantDigits(*ohms.value) <= 2 ? 4 : 5;
+    if (bands == 0) // without --bant: four bands where they hold the value, else five
+        bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
     const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
     if (!code.value)
         return refused(code.refusal);
