@@ -32,6 +32,7 @@ expected_files=(
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/direnc.1.gz
     usr/share/man/man1/direnc-kod.1.gz
+    usr/share/lintian/overrides/direnc
     "usr/share/metainfo/$app_id.metainfo.xml"
 )
 for size in "${icon_sizes[@]}"; do
@@ -145,17 +146,23 @@ check_version_answer() {
 }
 
 # The companion answers as its manual page says, refuses with status 1, and its bash completion
-# completes its commands and colour names.
+# completes its commands and the colour names of the first to the sixth band, and none after.
 check_companion() {
     local root=$1 program=$1/usr/bin/direnc-kod answer status=0 words
     answer=$(env -i "$program" deger sarı mor kırmızı altın 2>&1 | head -1) || true
     [ "$answer" = "4.7 KOhm +/- %5" ] || problem "direnc-kod deger sarı mor kırmızı altın answers '$answer'"
     env -i "$program" smd 01G >/dev/null 2>&1 || status=$?
     [ "$status" -eq 1 ] || problem "direnc-kod smd 01G ends with status $status, not 1"
-    words=$(bash -c 'source "$1"; COMP_WORDS=(direnc-kod s); COMP_CWORD=1; _direnc_kod; echo "${COMPREPLY[*]}"
-        COMP_WORDS=(direnc-kod deger ka); COMP_CWORD=2; _direnc_kod; echo "${COMPREPLY[*]}"' _ \
+    # One line per completed word, what the completion offers for the last word of the line.
+    words=$(bash -c 'source "$1"; shift
+        complete_last() { COMPREPLY=(); COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _direnc_kod; echo "${COMPREPLY[*]}"; }
+        complete_last direnc-kod s
+        complete_last direnc-kod deger ka
+        complete_last direnc-kod deger sari mor siyah kirmizi kahverengi kahverengi ka
+        complete_last direnc-kod deger sari mor siyah kirmizi kahverengi ka' _ \
         "$root/usr/share/bash-completion/completions/direnc-kod" 2>&1) || true
-    [ "$words" = $'smd seri\nkahverengi' ] || problem "direnc-kod's bash completion completes '$(xargs <<<"$words")'"
+    [ "$words" = $'smd seri\nkahverengi\n\nkahverengi' ] ||
+        problem "direnc-kod's bash completion completes '$(xargs <<<"$words")'"
 }
 
 rm -rf "$work"
