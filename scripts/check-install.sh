@@ -230,7 +230,10 @@ else
     check_companion "$unpacked"
 
     echo "== lintian $(basename "$package")"
-    lintian --fail-on error,warning --display-info "$package" || problem "lintian reports errors or warnings"
+    # lintian leaves a database file of its own in the temporary folder; it goes to the build's.
+    mkdir -p "$work/lintian-tmp"
+    TMPDIR=$work/lintian-tmp lintian --fail-on error,warning --display-info "$package" ||
+        problem "lintian reports errors or warnings"
 fi
 
 if [ "$problems" -ne 0 ]; then
