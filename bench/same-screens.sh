@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shows that a change leaves every picture as it was: builds the program of the commit BASE (default
-# HEAD, the last commit) into build-screens/build/ and the program of this tree, changes included, into
+# HEAD, the last commit) into build-screens/ and the program of this tree, changes included, into
 # build-bench/, then on a private Xvfb server with a session bus takes the same screenshots of each,
 # at scale factor 1 and 2 (the start view, the value panel with the first band's picker open and with
 # all four bands chosen, the colour panel after "4750", the help panel, and the code table window over
@@ -24,11 +24,11 @@ build() { # SOURCE BUILD
     cmake --build "$2" -j"$(nproc)" --target direnc >"$work/build.log" 2>&1 ||
         { cat "$work/build.log" >&2; exit 1; }
 }
-# The base tree stays in one place, so that a later run builds only what changed in it.
-rm -rf build-screens/source
-mkdir -p build-screens/source
-git archive "$base" | tar -x -C build-screens/source
-build "$PWD/build-screens/source" "$PWD/build-screens/build"
+mkdir "$work/base"
+git archive "$base" | tar -x -C "$work/base"
+# Built afresh each time: a build folder keeps the path of the source it was made from.
+rm -rf "$PWD/build-screens"
+build "$work/base" "$PWD/build-screens"
 build "$PWD" "$PWD/build-bench"
 
 mkdir -m 700 "$work/runtime"
@@ -84,7 +84,7 @@ export -f shoot
 
 bash tests/private_x_server.sh --screen 1280x1024x24 --dpi 96 \
     dbus-run-session -- bash -c 'for scale in 1 2; do
-            shoot build-screens/build/direnc before-$scale $scale && shoot build-bench/direnc after-$scale $scale
+            shoot build-screens/direnc before-$scale $scale && shoot build-bench/direnc after-$scale $scale
         done' \
     2> >(grep -v 'Failed to set fd limit' >&2)
 

@@ -45,7 +45,6 @@ constexpr SystemColourRow systemColours[] = {
     followRole(HighlightedText, QPalette::HighlightedText),
     followRole(ButtonFace, QPalette::Button),
     followRole(ButtonShadow, QPalette::Dark),
-    followRole(GreyText, QPalette::Text, QPalette::Disabled),
     followRole(ButtonText, QPalette::ButtonText),
     followRole(ButtonHighlight, QPalette::Light),
 };

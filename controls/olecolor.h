@@ -29,7 +29,6 @@ inline constexpr OLE_COLOR Highlight = systemColour(13);
 inline constexpr OLE_COLOR HighlightedText = systemColour(14);
 inline constexpr OLE_COLOR ButtonFace = systemColour(15);
 inline constexpr OLE_COLOR ButtonShadow = systemColour(16);
-inline constexpr OLE_COLOR GreyText = systemColour(17);
 inline constexpr OLE_COLOR ButtonText = systemColour(18);
 inline constexpr OLE_COLOR ButtonHighlight = systemColour(20);
 

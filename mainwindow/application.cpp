@@ -18,10 +18,7 @@
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
-#include <future>
 #include <thread>
 
 namespace mainwindow {
@@ -45,67 +42,6 @@ QIcon butterflyIcon() {
     }
     return icon;
 }
-
-// Keeps the calling thread off the processor `busy`, when there is another one to run on. A new
-// thread starts on its parent's processor, and the scheduler may take several milliseconds to move
-// one of the two away; meanwhile they share it, and the warm-up slows the main thread down by as
-// much as it saves.
-void avoidProcessor(int busy) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (busy < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2 ||
-        !CPU_ISSET(busy, &allowed))
-        return;
-    CPU_CLR(busy, &allowed);
-    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
-}
-
-// The one shortcut of the start-up, which brings the first paint markedly closer (bench/README.md):
-// made first thing, it reads the system's font configuration on a second thread while the main thread
-// connects to the display, and once the application exists the same thread fills the toolkit's font
-// list, which a font used meanwhile waits for on the font database's own lock. The thread draws
-// nothing and touches no window.
-class FontWarmUp {
-public:
-    FontWarmUp()
-        : thread_([this, busy = sched_getcpu()] {
-              avoidProcessor(busy);
-              FcInit();
-              configured_.set_value();
-              // Every function of QFontDatabase may be called from any thread; the first fills the list.
-              if (applicationExists_.get_future().get())
-                  QFontDatabase::families();
-          }) {}
-
-    // Waits until the configuration is read, so that the main thread never reads it a second time
-    // beside the thread, then lets the thread fill the font list. Once the application exists and
-    // before the first font is used.
-    void applicationExists() {
-        configured_.get_future().wait();
-        applicationExists_.set_value(true);
-        told_ = true;
-    }
-
-    // Waits for the thread's end; once the window is built and before the application goes.
-    void finish() {
-        if (!told_)
-            applicationExists_.set_value(false);
-        told_ = true;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    ~FontWarmUp() { finish(); }
-
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
-
-private:
-    std::promise<void> configured_;
-    std::promise<bool> applicationExists_; // true: fill the list; false: end at once
-    bool told_ = false;
-    std::thread thread_; // last, so that it starts once the promises exist
-};
 
 // Draws the code table's chart ahead in the first idle moment after the main window's first paint, at
 // that window's device pixel ratio, so that the first opening of the code table window only copies
@@ -153,12 +89,20 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[]) {
-    FontWarmUp fonts;
+    // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
+    // (bench/README.md): the system's font configuration is read on a second thread while the main
+    // thread connects to the display, and the toolkit's font list is filled on another while the main
+    // thread builds the window; a font used meanwhile waits for it on the font database's own lock.
+    // Neither thread draws or touches a window.
+    std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
     setUpApplication(application);
-    fonts.applicationExists();
+    // Before the first font is used, so that the configuration is never read twice side by side.
+    fontConfiguration.join();
+    // Every function of QFontDatabase may be called from any thread; the first fills the list.
+    std::thread fontList([] { QFontDatabase::families(); });
     Form1 form;
-    fonts.finish();
+    fontList.join();
     new ChartAheadOfFirstOpening(&form);
     form.showCentred();
     return QApplication::exec();

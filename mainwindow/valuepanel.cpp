@@ -10,6 +10,7 @@
 #include "controls/twips.h"
 #include "core/bands.h"
 #include "core/colours.h"
+#include "core/resulttips.h"
 
 namespace mainwindow {
 namespace {
@@ -201,15 +202,26 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setCaption(QString::fromStdString(value.scaled));
     TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
     DEGER->setCaption(QString::fromStdString(value.resistance));
+    showValueTip(
+        QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
+                                              TX3->text().toStdString(), TX4->text().toStdString())));
 }
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
         showBand(k, core::ResetGrey, false);
     DEGER->setCaption(QString());
+    showValueTip(QString());
     TOLDEGER->setCaption(QString());
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
+}
+
+// The range and the series of the value, shown only when the pointer rests on it (or a screen reader
+// asks), so that the panel looks as it always has.
+void ValuePanel::showValueTip(const QString& tip) {
+    DEGER->setToolTip(tip);
+    DEGER->setAccessibleDescription(tip);
 }
 
 void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {

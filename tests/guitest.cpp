@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ void clickOn(QWidget* window, QWidget* widget) {
     clickAt(window, centreIn(window, widget));
 }
 
+void press(QWidget* window, const char* name) {
+    clickOn(window, control(window, name));
+}
+
 void typeEntry(QWidget* window, controls::TextBox* box, const QString& text) {
     // A desktop hands activation back to the main window when a message box closes; the offscreen
     // platform does not, and an inactive window gives no control the focus.
@@ -128,6 +133,22 @@ int codeTableWindows() {
     return count;
 }
 
+BoxesSeen closeBoxesOf(const std::function<void()>& action) {
+    BoxesSeen seen;
+    seen.count = expectModal(action, [&seen](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            seen.message = box->text();
+        dialog->close();
+    });
+    return seen;
+}
+
+bool fixedWithOnlyACloseBox(const QWidget* window) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    return window->minimumSize() == window->maximumSize() && (flags & Qt::WindowCloseButtonHint) &&
+           !(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint);
+}
+
 std::string hex(std::uint32_t value) {
     std::string text(8, '0');
     for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
@@ -155,3 +176,9 @@ std::string colourPanelState(const mainwindow::ColourPanel* panel) {
 }
 
 } // namespace guitest
+
+void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << guitest::rgbText(colour);
+    if (colour.alpha() != 255)
+        *out << " alpha " << colour.alpha();
+}

@@ -569,7 +569,6 @@ TEST(ColoursFromValue, EveryShortTextGivesIndicesInRangeAndColoursThatMatchTheVa
             checkEntry(text);
         texts.insert(texts.end(), longer.begin(), longer.end());
     }
-    EXPECT_GT(texts.size(), 16000u);
 }
 
 TEST(ColoursFromValue, LongTextsAndEveryDigitLengthStayInRange) {

@@ -215,8 +215,10 @@ protected:
 // caption's ink and, while the button has the focus, the dotted focus rectangle.
 TEST_P(ToolbarFaces, AreFlatInTheirBackColourInsideARaisedOrSunkenBevel) {
     const QPalette windows = controls::lightPalette();
-    const QColor light = windows.color(QPalette::Active, QPalette::Light);
-    const QColor shadow = windows.color(QPalette::Active, QPalette::Shadow);
+    // The palette works its light and dark roles out finer than a pixel holds: compared at eight bits
+    // a channel.
+    const QColor light = QColor(windows.color(QPalette::Active, QPalette::Light).rgb());
+    const QColor shadow = QColor(windows.color(QPalette::Active, QPalette::Shadow).rgb());
     const QColor ink = windows.color(QPalette::Active, QPalette::ButtonText);
     for (const Face& face : faces()) {
         SCOPED_TRACE(face.name);
@@ -261,10 +263,10 @@ TEST_P(ToolbarFaces, AreFlatInTheirBackColourInsideARaisedOrSunkenBevel) {
         // The bevel: light top and left, dark bottom and right; the other way round when sunken.
         const int midX = image.width() / 2, midY = image.height() / 2;
         const QColor topLeft = pressed ? shadow : light, bottomRight = pressed ? light : shadow;
-        EXPECT_EQ(rgbText(image.pixelColor(0, midY)), rgbText(topLeft));
-        EXPECT_EQ(rgbText(image.pixelColor(midX, 0)), rgbText(topLeft));
-        EXPECT_EQ(rgbText(image.pixelColor(image.width() - 1, midY)), rgbText(bottomRight));
-        EXPECT_EQ(rgbText(image.pixelColor(midX, image.height() - 1)), rgbText(bottomRight));
+        EXPECT_EQ(image.pixelColor(0, midY), topLeft);
+        EXPECT_EQ(image.pixelColor(midX, 0), topLeft);
+        EXPECT_EQ(image.pixelColor(image.width() - 1, midY), bottomRight);
+        EXPECT_EQ(image.pixelColor(midX, image.height() - 1), bottomRight);
         leaveState();
     }
 }
@@ -311,6 +313,8 @@ struct PaletteCase {
 class UnderADesktopPalette : public testing::TestWithParam<PaletteCase> {
 protected:
     void SetUp() override {
+        found = QApplication::palette();
+        foundForWidgets = QApplication::palette("QWidget");
         if (GetParam().when == PaletteCase::DarkBeforeTheWindows)
             QApplication::setPalette(darkDesktopPalette());
         if (GetParam().when == PaletteCase::DarkForEveryKindOfControl)
@@ -326,12 +330,17 @@ protected:
     void TearDown() override {
         codetable::closeCodeTable();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::setPalette(controls::lightPalette(), "QWidget");
-        QApplication::setPalette(controls::lightPalette());
+        // The palettes the test found, for the application and, where the case set one, for every
+        // kind of control.
+        if (GetParam().when == PaletteCase::DarkForEveryKindOfControl)
+            QApplication::setPalette(foundForWidgets, "QWidget");
+        QApplication::setPalette(found);
     }
 
     QWidget* window() const { return form.get(); }
     void press(QWidget* control) { clickOn(window(), control); }
+
+    QPalette found, foundForWidgets;
 
     std::unique_ptr<Form1> form;
 };
@@ -356,8 +365,7 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
         for (int column = 0; column < core::ColumnCount; ++column) {
             controls::Swatch* swatch = value->PIC[core::SwatchIndex(picker, column)];
             if (swatch->isVisibleTo(form.get())) {
-                EXPECT_EQ(rgbText(shownColour(swatch)), rgbText(ColumnColours[column]))
-                    << swatch->objectName().toStdString();
+                EXPECT_EQ(shownColour(swatch), ColumnColours[column]) << swatch->objectName().toStdString();
             }
         }
     }
@@ -373,7 +381,7 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
         press(value->PIC[picks[k]]);
     }
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(rgbText(shownColour(bands[k])), rgbText(ColumnColours[columns[k]])) << "band " << k + 1;
+        EXPECT_EQ(shownColour(bands[k]), ColumnColours[columns[k]]) << "band " << k + 1;
     ASSERT_EQ(value->DEGER->text(), "4.7   KOhm");
     expectReadable(readCaptions(window()), "value panel with a result");
 
@@ -384,8 +392,8 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
     press(colour->TAMAMCB);
     const int lbdColumns[] = {4, 7, 5, 1};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(rgbText(shownColour(colour->LBD[k])), rgbText(ColumnColours[lbdColumns[k]])) << "LBD " << k;
-    EXPECT_EQ(rgbText(shownColour(colour->LBD[4])), rgbText(QColor(100, 100, 100)));
+        EXPECT_EQ(shownColour(colour->LBD[k]), ColumnColours[lbdColumns[k]]) << "LBD " << k;
+    EXPECT_EQ(shownColour(colour->LBD[4]), QColor(100, 100, 100));
     ASSERT_EQ(colour->DEGERLB->text(), "4.75   KOhm");
     expectReadable(readCaptions(window()), "colour panel with a result");
 
