@@ -8,31 +8,21 @@
 # pixel, on the box's title bar.
 #
 # Usage: private_x_server.sh window_manager.sh PROGRAM openbox|xfwm4|none (tests/private_x_server.sh
-# starts the X server). Exits 77 (skipped) when the window manager is not installed, or 1 under the
-# test command (DIRENC_TEST_COMMAND=1), which installs it.
+# starts the X server).
 set -euo pipefail
 
 program=$1
 manager=$2
 
-missing() {
-    if [ "${DIRENC_TEST_COMMAND:-}" = 1 ]; then
-        echo "failed: $1 is not installed, though the test command installs it (scripts/packages.sh lists it)"
-        exit 1
-    fi
-    echo "skipped: $1 is not installed (scripts/packages.sh lists it)"
-    exit 77
-}
-for tool in xprop xwininfo xdotool import convert compare; do
-    command -v "$tool" >/dev/null || missing "$tool"
-done
 case $manager in
-openbox) command -v openbox >/dev/null || missing openbox ;;
-xfwm4) command -v xfwm4 >/dev/null || missing xfwm4
-    command -v dbus-run-session >/dev/null || missing dbus-run-session ;;
-none) ;;
+openbox) tools=(openbox) ;;
+xfwm4) tools=(xfwm4 dbus-run-session) ;;
+none) tools=() ;;
 *) echo "unknown window manager $manager"; exit 2 ;;
 esac
+for tool in xprop xwininfo xdotool import convert compare "${tools[@]}"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
+done
 
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
@@ -97,12 +87,12 @@ wait_for_window() {
 }
 
 # The work area as "x y width height": what the window manager leaves to windows, or the screen.
-read -r area_x area_y area_width area_height < <(
-    if [ "$manager" = none ]; then
+work_area() {
+    local area
+    area=$(xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= *//p' | tr -d , | cut -d' ' -f1-4)
+    [ -n "$area" ] && echo "$area" ||
         xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print 0, 0, w, h }'
-    else
-        xprop -root -notype _NET_WORKAREA | sed 's/^[^=]*= *//; s/,//g' | cut -d' ' -f1-4
-    fi)
+}
 
 # The window $1 with its frame as "x y width height": the window itself with the frame's extents
 # (left, right, top, bottom) round it; none without a window manager.
@@ -128,17 +118,18 @@ twice_off() {
 # Waits until window $2's frame is centred; the window manager frames a window only once it is
 # shown, and the program centres the frame once it knows it.
 check_centred() {
-    local what=$1 id=$2 frame=
+    local what=$1 id=$2 frame= area= x y width height area_x area_y area_width area_height
     for _ in $(seq 50); do
+        area=$(work_area)
         if frame=$(frame_of "$id"); then
             read -r x y width height <<<"$frame"
+            read -r area_x area_y area_width area_height <<<"$area"
             [ "$(twice_off "$x" "$width" "$area_x" "$area_width")" -le 1 ] &&
                 [ "$(twice_off "$y" "$height" "$area_y" "$area_height")" -le 1 ] && return 0
         fi
         sleep 0.1
     done
-    fail "$what: the frame at [$frame] (x y width height) is not centred on the work area" \
-        "[$area_x $area_y $area_width $area_height]"
+    fail "$what: the frame at [$frame] (x y width height) is not centred on the work area [$area]"
 }
 
 # Clicks at x, y of window $1's client area, as the user would with the mouse.
@@ -181,40 +172,53 @@ else
     fail "no code table window"
 fi
 
-# The box's title as the window manager draws it with room to spare: on the main window's title
-# bar, the main window active as the box will be. The title's ink is what differs from the bar's
-# ground in the bar's middle half, where the icon and the buttons are not.
-if [ "$manager" != none ]; then
+# The box's title as the window manager draws it with room to spare, into $work/title.png: on the
+# main window's title bar, the main window active as the box will be. The title's ink is what
+# differs, row by row, from the bar's ground at the left end of the bar's middle half, where the
+# icon and the buttons are not; the window's own, longer title runs past that half's ends until the
+# window manager has drawn the new one.
+shoot_wide_title() {
+    local width height ink_left ink_right
+    xdotool windowactivate --sync "$form1" 2>/dev/null || true
     xprop -id "$form1" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$box_title"
-    sleep 0.5
-    shoot_title_bar "$form1" "$work/wide.png"
+    for _ in $(seq 30); do
+        sleep 0.1
+        shoot_title_bar "$form1" "$work/wide.png"
+        read -r width height < <(convert "$work/wide.png" -format '%w %h\n' info:)
+        read -r ink_left ink_right < <(convert "$work/wide.png" -crop "$((width / 2))x${height}+$((width / 4))+0" \
+            +repage txt:- | awk 'NR > 1 { split($1, at, /[,:]/); x = at[1]; y = at[2]
+                if (x == 0) ground[y] = $3
+                else if ($3 != ground[y]) { if (left == "" || x < left) left = x; if (x > right) right = x } }
+                END { print left, right }')
+        if [ -n "$ink_left" ] && [ "$ink_left" -gt 1 ] && [ "$ink_right" -lt $((width / 2 - 2)) ]; then
+            title_width=$((ink_right - ink_left + 1))
+            convert "$work/wide.png" -crop "${title_width}x${height}+$((width / 4 + ink_left))+0" +repage \
+                "$work/title.png"
+            break
+        fi
+    done
     xprop -id "$form1" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$main_title"
-    read -r width height < <(convert "$work/wide.png" -format '%w %h\n' info:)
-    # Per row, the ground is the colour at the left end of the middle half.
-    read -r ink_left ink_right < <(convert "$work/wide.png" -crop "$((width / 2))x${height}+$((width / 4))+0" \
-        +repage txt:- | awk 'NR > 1 { split($1, at, /[,:]/); x = at[1]; y = at[2]
-            if (x == 0) ground[y] = $3
-            else if ($3 != ground[y]) { if (left == "" || x < left) left = x; if (x > right) right = x } }
-            END { print left, right }')
-    if [ -z "$ink_left" ]; then
-        fail "no title on the main window's title bar"
-    else
-        title_width=$((ink_right - ink_left + 1))
-        convert "$work/wide.png" -crop "${title_width}x${height}+$((width / 4 + ink_left))+0" +repage "$work/title.png"
-    fi
-fi
+    [ -f "$work/title.png" ] || fail "the main window's title bar does not show the title [$box_title]"
+}
+[ "$manager" = none ] || shoot_wide_title
 
-# "RENGiNi BUL", then "İŞLEMİ YAP" with the entry empty: the message box.
+# "RENGiNi BUL", then "İŞLEMİ YAP" with the entry empty: the message box. Where the title shows
+# whole on its title bar, the title found on the wide bar matches a part of it with no pixel
+# differing.
 click_in "$form1" 152 26
 sleep 0.3
 click_in "$form1" 175 179
 if ! box=$(wait_for_window "$box_title"); then
     fail "no message box"
-elif [ "$manager" != none ] && [ -f "$work/title.png" ]; then
-    sleep 0.5
-    shoot_title_bar "$box" "$work/box.png"
-    # The number of pixels that differ where the title matches best; 0 where it is shown whole.
-    differing=$(compare -metric AE -subimage-search "$work/box.png" "$work/title.png" null: 2>&1 | cut -d' ' -f1 || true)
+elif [ -f "$work/title.png" ]; then
+    differing=
+    for _ in $(seq 30); do
+        sleep 0.1
+        shoot_title_bar "$box" "$work/box.png"
+        differing=$(compare -metric AE -subimage-search "$work/box.png" "$work/title.png" null: 2>&1 |
+            cut -d' ' -f1 || true)
+        [ "$differing" = 0 ] && break
+    done
     box_width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
     [ "$differing" = 0 ] ||
         fail "the box, $box_width pixels wide, does not show its title whole ($title_width pixels in the title font)"
