@@ -5,6 +5,7 @@
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/messagebox.h"
 #include "controls/shape.h"
 #include "controls/swatch.h"
 #include "controls/textbox.h"
@@ -18,7 +19,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 namespace mainwindow {
@@ -160,8 +160,8 @@ void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
 
 void ColourPanel::askForDigits() {
     const QScopedValueRollback asking(askingForDigits_, true);
-    QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
-                    this);
+    controls::MessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"),
+                             QMessageBox::Ok, this);
     // The box takes the main window's light palette, which a window of its own does not: the
     // attribute hands the palette on and placing the box under the panel again takes it up. It is
     // shared, not copied, so the style's cached drawings of the button serve every box. The box

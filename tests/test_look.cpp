@@ -1,7 +1,8 @@
 // What the user sees of the windows' colours, read from the pixels they paint: the toolbar faces
 // flat in their back colours in every state of a button, the start focus, every caption of both
 // windows readable against its ground under the light palette and under a dark desktop palette, the
-// band colours as they are, and the message box's one button without a glyph.
+// band colours as they are, the message box's one button without a glyph, and the entry's caret,
+// which stands out from the box's dark ground as it blinks.
 
 #include "guitest.h"
 
@@ -24,6 +25,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -457,6 +459,33 @@ TEST(MessageBox, HasOneButtonWithoutAGlyphEvenWhereTheStyleGivesOne) {
         EXPECT_EQ(boxes, 1);
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// The contrast of the caret in the entry against the box's ground, the entry painted at `scale`
+// device pixels to the pixel: a box with no text shows nothing else where the caret stands.
+double caretContrast(controls::TextBox* box, qreal scale) {
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    box->render(&image);
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect pixels(cursor.topLeft() * scale, cursor.size() * scale);
+    return readCaption(image, pixels).ratio;
+}
+
+TEST(Entry, ShowsItsCaretAgainstTheGroundAtEveryScaleAndBlinks) {
+    auto form = showMainWindow();
+    clickOn(form.get(), form->RENKBULCB);
+    controls::TextBox* box = form->FR2->TXX;
+    typeEntry(form.get(), box, QString());
+    ASSERT_TRUE(box->text().isEmpty());
+    for (const qreal scale : {1.0, 2.0})
+        EXPECT_GE(caretContrast(box, scale), 3.0) << "at scale " << scale;
+    const int blink = QGuiApplication::styleHints()->cursorFlashTime();
+    EXPECT_TRUE(QTest::qWaitFor([box] { return caretContrast(box, 1) < 3.0; }, blink))
+        << "the caret does not blink";
+    EXPECT_TRUE(QTest::qWaitFor([box] { return caretContrast(box, 1) >= 3.0; }, blink))
+        << "the caret stays off";
+    codetable::closeCodeTable();
 }
 
 } // namespace
