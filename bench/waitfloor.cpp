@@ -1,8 +1,9 @@
 // The floor of the waits benchmark (bench/waits.sh): the least a Qt Widgets program does for the waits
 // a user has in the program, in a window of the main window's size (334 x 224). Its "TABLO" button,
 // where the program's stands, builds a fresh window of the code table window's size (466 x 431) with
-// a 2-pixel box frame and one label, closed and destroyed by a click, as the chart is; its second
-// button changes the text of a label in the captions' face, where the program shows a band's value.
+// a 2-pixel box frame and one label with the code table window's caption, closed and destroyed by a
+// click, as the chart is; its second button changes the text of a label in the captions' face, where
+// the program shows a band's value.
 
 #include "bench/waitfloor.h"
 
@@ -20,7 +21,8 @@ FloorTable::FloorTable() {
     setFixedSize(466, 431);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(2);
-    auto* label = new QLabel(QStringLiteral("Direnç Renk Kodu"), this);
+    auto* label =
+        new QLabel(QStringLiteral("Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri"), this);
     label->setFont(controls::windowDefaultFont());
     label->move(80, 2);
 }

@@ -390,10 +390,6 @@ ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setAccessibleDescription(spokenRows());
 }
 
-void ChartArea::drawAhead(QSize size, qreal devicePixelRatio) {
-    chartPicture(size, devicePixelRatio);
-}
-
 void ChartArea::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(QPointF(), chartPicture(size(), devicePixelRatioF()));
 }

@@ -19,10 +19,6 @@ class ChartArea : public controls::ClickArea {
 public:
     explicit ChartArea(QWidget* parent = nullptr);
 
-    // Draws the chart for an area of `size` at `devicePixelRatio` and keeps it, so that the first
-    // paint of a chart of that size and ratio only copies it.
-    static void drawAhead(QSize size, qreal devicePixelRatio);
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     // Nothing the chart draws shows the focus, so it is not painted again when the focus comes or goes.

@@ -7,6 +7,7 @@
 #include "controls/window.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QPointer>
 
 namespace codetable {
@@ -16,7 +17,6 @@ QPointer<Form2> openWindow;
 
 constexpr int ClientWidth = 6990;
 constexpr int ClientHeight = 6465;
-constexpr QRect ChartPlace = {0, 270, 6975, 6165}; // twips: left, top, width, height
 
 } // namespace
 
@@ -39,7 +39,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
 
     OLE1 = new ChartArea(this);
     OLE1->setObjectName(QStringLiteral("OLE1"));
-    controls::placeTwips(OLE1, ChartPlace.left(), ChartPlace.top(), ChartPlace.width(), ChartPlace.height());
+    controls::placeTwips(OLE1, 0, 270, 6975, 6165);
     OLE1->setAccessibleName(windowTitle());
     connect(OLE1, &ChartArea::clicked, this, &Form2::OLE1_Click);
 }
@@ -72,9 +72,13 @@ void closeCodeTable() {
         openWindow->close();
 }
 
-void drawCodeTableAhead(qreal devicePixelRatio) {
-    ChartArea::drawAhead(QSize(controls::twips(ChartPlace.width()), controls::twips(ChartPlace.height())),
-                         devicePixelRatio);
+// The window is drawn once into an image and never shown: its chart keeps the picture it draws, and
+// the caption's letters are loaded and shaped, which the main window's captions had not needed.
+void drawCodeTableAhead() {
+    Form2 window;
+    QImage image(window.size() * window.devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(window.devicePixelRatio());
+    window.render(&image);
 }
 
 Form2* codeTableWindow() {

@@ -33,9 +33,9 @@ void openCodeTable();
 // Closes and destroys the code table window if there is one.
 void closeCodeTable();
 
-// Draws the chart of the code table window ahead, at the device pixel ratio of the screen it will open
-// on, so that its first opening is as quick as the later ones. Meant for idle time, before it is opened.
-void drawCodeTableAhead(qreal devicePixelRatio);
+// Draws the code table window ahead, without showing it, so that its first opening is as quick as the
+// later ones. Meant for idle time, before it is first opened.
+void drawCodeTableAhead();
 
 // The open code table window, or nullptr.
 Form2* codeTableWindow();

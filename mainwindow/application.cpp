@@ -43,10 +43,10 @@ QIcon butterflyIcon() {
     return icon;
 }
 
-// Draws the code table's chart ahead in the first idle moment after the main window's first paint, at
-// that window's device pixel ratio, so that the first opening of the code table window only copies
-// it, like every later one (bench/README.md). The start-up's picture is on the screen by then, and
-// nothing is drawn on screen.
+// Draws the code table window ahead in the first idle moment after the main window's first paint, so
+// that its first opening only copies its chart and finds its caption's letters loaded, like every
+// later one (bench/README.md). The start-up's picture is on the screen by then, and nothing is
+// drawn on screen.
 class ChartAheadOfFirstOpening : public QObject {
 public:
     explicit ChartAheadOfFirstOpening(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -54,8 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            const qreal ratio = static_cast<QWidget*>(watched)->devicePixelRatioF();
-            QTimer::singleShot(0, [ratio] { codetable::drawCodeTableAhead(ratio); });
+            QTimer::singleShot(0, &codetable::drawCodeTableAhead);
             watched->removeEventFilter(this);
             deleteLater();
         }
