@@ -27,7 +27,7 @@ void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) 
     renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
-    rendered_ = {};
+    drawn_ = {};
     update();
 }
 
@@ -57,35 +57,42 @@ QRect PictureButton::focusRect() const {
     return rect().adjusted(focusInset, focusInset, -focusInset, -focusInset);
 }
 
-// The picture lies on the flat face, inside the bevel, so drawing it over the face colour gives the
-// very pixels it gets when rendered onto the button. Those pixels also depend on where in the window
-// the picture lies (the rasteriser rounds its curves in the window's device pixels), so it is drawn at
-// its place in an image that starts at the window's corner, and only its own part is kept.
-QImage PictureButton::renderedPicture(const QRect& place, const QColor& face) {
-    const qreal ratio = devicePixelRatioF();
-    const QRect inWindow = place.translated(mapTo(window(), QPoint()));
-    Rendered& kept = rendered_[showsPressed() ? 1 : 0];
-    if (kept.image.isNull() || kept.image.devicePixelRatio() != ratio || kept.place != inWindow ||
-        kept.face != face.rgba()) {
-        QImage canvas(qCeil((inWindow.right() + 1) * ratio), qCeil((inWindow.bottom() + 1) * ratio),
-                      QImage::Format_RGB32);
-        canvas.setDevicePixelRatio(ratio);
-        canvas.fill(face);
+// A button is painted again each time the focus comes or goes and as it is pressed and let go, and
+// drawing its face (the bevel, the SVG picture and the caption) was all of such a paint: the face is
+// drawn once for each look and kept, and a paint copies it. Its pixels depend on where in the window
+// it lies (the rasteriser rounds the picture's curves in the window's device pixels), so it is drawn
+// at its place in an image that starts at the window's corner, and only its own part is kept.
+void PictureButton::paintEvent(QPaintEvent*) {
+    const Look look{
+        QRect(mapTo(window(), QPoint()), size()),
+        devicePixelRatioF(),
+        resolveColour(back_, palette()).rgba(),
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText).rgba(),
+        showsPressed(),
+        hasFocus(),
+        text(),
+        font()};
+    Drawn& kept = drawn_[(look.pressed ? 1 : 0) + (look.focus ? 2 : 0)];
+    if (kept.image.isNull() || !(kept.look == look)) {
+        QImage canvas(qCeil((look.place.right() + 1) * look.ratio),
+                      qCeil((look.place.bottom() + 1) * look.ratio), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(look.ratio);
         QPainter p(&canvas);
-        renderer_->render(&p, QRectF(inWindow));
+        p.translate(look.place.topLeft());
+        p.setFont(look.font);
+        drawFace(p, look);
         p.end();
         kept.image = canvas.copy(
-            QRectF(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio).toRect());
-        kept.image.setDevicePixelRatio(ratio);
-        kept.place = inWindow;
-        kept.face = face.rgba();
+            QRectF(QPointF(look.place.topLeft()) * look.ratio, QSizeF(look.place.size()) * look.ratio)
+                .toRect());
+        kept.image.setDevicePixelRatio(look.ratio);
+        kept.look = look;
     }
-    return kept.image;
+    QPainter(this).drawImage(QPoint(), kept.image);
 }
 
-void PictureButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QColor face = resolveColour(back_, palette());
+void PictureButton::drawFace(QPainter& p, const Look& look) const {
+    const QColor face = QColor::fromRgba(look.face);
     p.fillRect(rect(), face);
 
     // The bevel takes its light and dark edges from the window's palette and its inner face edge
@@ -93,22 +100,19 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // face and tint it under the pointer: a graphical button's face is its back colour, flat.
     QPalette bevel = palette();
     bevel.setColor(QPalette::Button, face);
-    qDrawWinButton(&p, rect(), bevel, showsPressed(), nullptr);
+    qDrawWinButton(&p, rect(), bevel, look.pressed, nullptr);
 
     const QPoint shift = pressedShift();
-    if (hasPicture()) {
-        const QRect place = pictureRect().translated(shift);
-        p.drawImage(place.topLeft(), renderedPicture(place, face));
-    }
-    const QColor ink =
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    if (hasPicture())
+        renderer_->render(&p, QRectF(pictureRect().translated(shift)));
+    const QColor ink = QColor::fromRgba(look.ink);
     p.setPen(ink);
     p.drawText(captionRect().translated(shift), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-               text());
+               look.caption);
 
     // The keyboard focus is a dotted rectangle inside the face, in the caption's colour, shown
     // whenever the button has the focus: the start focus is seen before any key is pressed.
-    if (hasFocus()) {
+    if (look.focus) {
         const QRect r = focusRect();
         p.setPen(Qt::NoPen);
         p.setBrush(QBrush(ink, Qt::Dense4Pattern));

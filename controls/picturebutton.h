@@ -43,22 +43,31 @@ protected:
 private:
     bool showsPressed() const;
     QPoint pressedShift() const;
-    // The picture drawn over the face colour at `place` and the button's device pixel ratio.
-    QImage renderedPicture(const QRect& place, const QColor& face);
+    // Everything the face shows depends on: its place in the window and the device pixel ratio, the
+    // back and caption colours, whether it is pressed and has the focus, the caption and its font.
+    struct Look {
+        QRect place;
+        qreal ratio = 0;
+        QRgb face = 0;
+        QRgb ink = 0;
+        bool pressed = false;
+        bool focus = false;
+        QString caption;
+        QFont font;
+        bool operator==(const Look&) const = default;
+    };
+    void drawFace(QPainter& p, const Look& look) const;
 
     OLE_COLOR back_ = ButtonFace;
     std::unique_ptr<QSvgRenderer> renderer_;
     QSize pictureSize_;
-    // The picture as last rendered up and pressed, each kept while its place in the window, its size,
-    // the device pixel ratio and the face colour stay the same: a button is painted again each time
-    // the focus comes or goes and as it is pressed and let go, and rendering its SVG was most of such
-    // a paint.
-    struct Rendered {
+    // The face as last drawn for each of up, pressed, up with the focus and pressed with it, and the
+    // look it was drawn for.
+    struct Drawn {
         QImage image;
-        QRect place;
-        QRgb face = 0;
+        Look look;
     };
-    std::array<Rendered, 2> rendered_;
+    std::array<Drawn, 4> drawn_;
 };
 
 } // namespace controls
