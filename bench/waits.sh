@@ -16,7 +16,7 @@
 # installed, the instructions of each wait (callgrind, from the click to the next click), which show
 # changes too small for the clock.
 #
-#   bench/waits.sh [RUNS [LATER [CLICKS]]]   (default 15 runs of each program at each scale, each run
+#   bench/waits.sh [RUNS [LATER [CLICKS]]]   (default 10 runs of each program at each scale, each run
 #                                            with 5 later openings and 5 clicks of each kind)
 #
 # DIRENC_BENCH_BUILD builds elsewhere (default build-bench/), DIRENC_BENCH_CMAKE_ARGS otherwise;
@@ -24,7 +24,7 @@
 # the start-up, then one part per click). WAITS_COUNT_ONLY=1 leaves the clock out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-10}
 later=${2:-5}
 clicks=${3:-5}
 build=${DIRENC_BENCH_BUILD:-build-bench}
@@ -154,8 +154,10 @@ if shutil.which("valgrind") is None:
     print("Instructions: valgrind is not installed, left out")
     sys.exit(0)
 # Under callgrind each program cuts its count at every press (bench/waitcount.cpp): the count from
-# one click to the next is that click's wait with the idle work after it. Two later openings and two
-# clicks of each kind; a last click on the ground of the main window ends the last count.
+# one click to the next is that click's wait with the idle work after it. Four later openings and
+# three clicks of each kind, of which the medians are taken, as the clock's are, so that what is drawn
+# once and kept (the buttons' faces in each look) counts once; a last click on the ground of the main
+# window ends the last count.
 print("Instructions from each click to the next (callgrind), millions")
 print(f"  {'':18} {'scale 1: direnc':>16} {'floor':>7} {'ratio':>6}   {'scale 2: direnc':>16} {'floor':>7} "
       f"{'ratio':>6}")
@@ -165,7 +167,8 @@ for scale in (1, 2):
         stem = f"{work}/callgrind.{name}.{scale}"
         process, window = start(path, scale, ("valgrind", "--tool=callgrind", f"--callgrind-out-file={stem}.%p"))
         time.sleep(20)
-        got = session(name, scale, process, window, 2, 2, 3)
+        counted_later, counted_clicks = 4, 3
+        session(name, scale, process, window, counted_later, counted_clicks, 3)
         subprocess.run(["xdotool", "mousemove", "--window", window, str(300 * scale), str(210 * scale),
                         "click", "1"], check=True)
         time.sleep(3)
@@ -180,8 +183,8 @@ for scale in (1, 2):
                         break
         counts = [parts[k] for k in sorted(parts)][1:]  # the first part is the start-up
         # In the order of the session: openings and closings in turn, then the clicks.
-        openings = counts[0:6:2]
-        rest = counts[6:]
+        openings = counts[0:2 * (1 + counted_later):2]
+        rest = counts[2 * (1 + counted_later):2 * (1 + counted_later) + 2 * counted_clicks]
         if name == "direnc":
             band, swatch = rest[0::2], rest[1::2]
         else:
