@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -495,6 +496,39 @@ private:
     QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
 };
 
+// The scroll bar of a text box, moved through its value as a screen reader or a test robot moves it,
+// only where a click could reach it; elsewhere it keeps its place.
+class ScrollBarAccessible : public ReachableActions<QAccessibleWidget>, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(QScrollBar* bar) : ReachableActions(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (clickCouldReach(bar()))
+            bar()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// Whether `widget` stands inside a text box of several lines of this layer: its scroll bars do.
+bool insideMultiLineText(const QWidget* widget) {
+    for (const QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget())
+        if (qobject_cast<const MultiLineText*>(above) != nullptr)
+            return true;
+    return false;
+}
+
 // The windows built from these controls are plain widgets at the top level; they read as windows,
 // as a main window or a dialog does, not as an anonymous pane.
 bool isPlainWindow(const QString& className, QWidget* object) {
@@ -520,14 +554,17 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
         return new FrameAccessible(static_cast<Frame*>(object));
     if (is<StretchImage>(className) || is<Shape>(className) || is<Line>(className))
         return new OwnNameAccessible(widget, QAccessible::Graphic);
-    // This layer's buttons and text boxes, so that none acts or takes text where the mouse and the
-    // keyboard could not; the toolkit's own (a message box's button) keep its interfaces.
+    // This layer's buttons, text boxes and their scroll bars, so that none acts, takes text or
+    // moves where the mouse and the keyboard could not; the toolkit's own (a message box's button)
+    // keep its interfaces.
     if (is<CommandButton>(className) || is<PictureButton>(className))
         return new ButtonAccessible(static_cast<QPushButton*>(object));
     if (is<TextBox>(className))
         return new TextBoxAccessible(static_cast<TextBox*>(object));
     if (is<MultiLineText>(className))
         return new MultiLineAccessible(static_cast<QPlainTextEdit*>(object));
+    if (is<QScrollBar>(className) && insideMultiLineText(widget))
+        return new ScrollBarAccessible(static_cast<QScrollBar*>(object));
     if (isPlainWindow(className, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -529,6 +530,7 @@ enum class Scene {
     ValueFirstAndSecond,   // "1.BAND" over "2.BAND"
     ColourWithPickerOpen,  // "1.BAND" opened, then the colour panel brought into view
     Help,                  // the help panel in view
+    ValueAfterHelp,        // the help panel seen (its text laid out to scroll), then the value panel
     MessageBoxOpen,        // the colour panel's "RAKAM GiRiNiZ" box open over the main window
 };
 
@@ -560,8 +562,10 @@ protected:
             press(form.get(), "RENKOD2");
         if (setup == Scene::ColourWithPickerOpen || setup == Scene::MessageBoxOpen)
             press(form.get(), "RENKBULCB");
-        if (setup == Scene::Help)
+        if (setup == Scene::Help || setup == Scene::ValueAfterHelp)
             press(form.get(), "HELPCB");
+        if (setup == Scene::ValueAfterHelp)
+            press(form.get(), "DEGERBULCB");
         // A number, so that a press of "İŞLEMİ YAP" that acts calculates instead of asking.
         form->FR2->TXX->setText(setup == Scene::MessageBoxOpen ? QStringLiteral("abc")
                                                                : QStringLiteral("4700"));
@@ -579,6 +583,9 @@ protected:
 
     std::unique_ptr<Form1> form;
 };
+
+// The help text's scroll bar, which has no name of its own.
+const QString HelpScrollBar = QStringLiteral("HELPTX's scroll bar");
 
 bool takesText(QWidget* box) {
     return qobject_cast<QLineEdit*>(box) != nullptr || qobject_cast<QPlainTextEdit*>(box) != nullptr;
@@ -601,6 +608,25 @@ void expectPress(QWidget* control, bool acts) {
     const auto* button = qobject_cast<QPushButton*>(control);
     EXPECT_TRUE(QTest::qWaitFor([&] { return button == nullptr || !button->isDown(); }));
     EXPECT_EQ(clicks.count(), acts ? 1 : 0);
+}
+
+// Moves the scroll bar to its end through its value, as a screen reader or a test robot does; where
+// it is refused no action is offered either.
+void expectScroll(QScrollBar* bar, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->valueInterface(), nullptr);
+    ASSERT_GT(bar->maximum(), 0) << "the text is taller than its box";
+    bar->setValue(0);
+    face->valueInterface()->setCurrentValue(bar->maximum());
+    EXPECT_EQ(bar->value(), acts ? bar->maximum() : 0);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), bar->value());
+    if (!acts) {
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+        face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(bar->value(), 0);
+    }
 }
 
 // Sets the box's text through every way the accessibility interfaces offer.
@@ -627,9 +653,13 @@ void expectText(QWidget* box, bool acts) {
 
 TEST_P(AssistiveInput, ActsOnlyWhereAClickOrTheKeyboardCould) {
     const Attempt& row = GetParam();
-    QWidget* target = control(form.get(), QString::fromUtf8(row.control));
+    const QString name = QString::fromUtf8(row.control);
+    QWidget* target =
+        name == HelpScrollBar ? form->HELPFR->HELPTX->verticalScrollBar() : control(form.get(), name);
     in(row.scene, [&] {
-        if (takesText(target))
+        if (auto* bar = qobject_cast<QScrollBar*>(target))
+            expectScroll(bar, row.acts);
+        else if (takesText(target))
             expectText(target, row.acts);
         else
             expectPress(target, row.acts);
@@ -657,6 +687,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Attempt{"CalculateButton", Scene::ColourWithPickerOpen, "TAMAMCB", Acts},
                     Attempt{"EntryInView", Scene::ColourWithPickerOpen, "TXX", Acts},
                     Attempt{"HelpTextReadOnly", Scene::Help, "HELPTX", Refused},
+                    Attempt{"HelpScrollBarInView", Scene::Help, "HELPTX's scroll bar", Acts},
+                    Attempt{"HelpScrollBarOutOfView", Scene::ValueAfterHelp, "HELPTX's scroll bar", Refused},
                     Attempt{"EntryOutOfView", Scene::Help, "TXX", Refused},
                     Attempt{"CalculateButtonOutOfView", Scene::Help, "TAMAMCB", Refused},
                     Attempt{"CalculateButtonBehindTheBox", Scene::MessageBoxOpen, "TAMAMCB", Refused},
