@@ -1,5 +1,6 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/windowsystem.h"
 
 #include "controls/fontwarmup.h"
 
@@ -62,7 +63,9 @@ void setUpApplication(QApplication& application) {
 
 int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
     controls::FontWarmUp fonts(Form1::pictures());
+    expectWindowSystem(argc, argv);
     QApplication application(argc, argv);
+    windowSystemOpened();
     setUpApplication(application);
     fonts.applicationExists();
     Form1 form;
