@@ -21,8 +21,7 @@ finish() {
 }
 trap finish EXIT
 
-export XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM
 
 # The viewable top-level window of process $1, once it is there.
 window_of() {
