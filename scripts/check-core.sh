@@ -16,7 +16,15 @@ standard=(algorithm any array atomic barrier bit bitset charconv chrono codecvt 
     cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg
     cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype)
 
-mapfile -t files < <(git ls-files 'core/*' 2>/dev/null || find core -type f)
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files 'core/*')
+else
+    mapfile -t files < <(find core -type f)
+fi
+if [ ${#files[@]} -eq 0 ]; then
+    echo "check-core: no files of core/ found to check (in a git checkout, only files added to git count)" >&2
+    exit 1
+fi
 problems=0
 for file in "${files[@]}"; do
     while IFS=: read -r line include; do
@@ -36,7 +44,8 @@ done
 # the include path.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for source in core/*.cpp; do
+for source in "${files[@]}"; do
+    [[ $source == *.cpp ]] || continue
     "${CXX:-g++}" -std=c++20 -I. -fsyntax-only "$source" 2>"$work/errors" || {
         cat "$work/errors" >&2
         problems=$((problems + 1))

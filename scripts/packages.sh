@@ -1,8 +1,11 @@
 # Debian packages the build needs, and a function that installs the missing ones. Sourced by
 # run.sh, package.sh and test.sh.
 
-# To build and run the program.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 qt6-translations-l10n)
+# To build and run the program. libfontconfig-dev is for the font warm-up at start;
+# libxkbcommon-dev is looked for by the toolkit's own CMake configuration, which says "Could NOT find
+# XKB" without it; qt6-qpa-plugins holds the toolkit's X platform, without which no window opens.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 libfontconfig-dev libxkbcommon-dev
+    qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n)
 
 # To make the Debian package as well: cpack's Debian generator needs `file`, and dpkg-dev brings
 # dpkg-shlibdeps (the package's library dependencies) and dpkg-buildflags (Debian's hardening flags).
@@ -14,16 +17,16 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # libclang-rt-14-dev bring libFuzzer and clang's sanitizer runtimes (scripts/fuzz.sh); llvm brings
 # llvm-symbolizer, which names the functions in their reports. The checks through the accessibility
 # bus (tests/atspi) run the program with a private session bus and the accessibility bus
-# (dbus-daemon, at-spi2-core) and walk its tree with pyatspi; qt6-qpa-plugins holds the toolkit's X
-# platform. pkgconf and libxcb-damage0-dev build the start-up benchmark's stopwatch.
+# (dbus-daemon, at-spi2-core) and walk its tree with pyatspi. pkgconf and libxcb-damage0-dev build the start-up benchmark's stopwatch.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream lintian man-db xvfb x11-utils xdotool imagemagick
     clang libclang-rt-14-dev llvm
-    dbus-daemon at-spi2-core python3-pyatspi qt6-qpa-plugins
+    dbus-daemon at-spi2-core python3-pyatspi
     pkgconf libxcb-damage0-dev)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
-# network, when all of them are there. Uses sudo unless it already runs as root.
+# network, when all of them are there. Uses sudo unless it already runs as root. apt's own output goes
+# to a log in the system's temporary folder, shown in full when an install fails.
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -31,9 +34,30 @@ install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    local sudo=() log started=$SECONDS
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    log=$(mktemp "${TMPDIR:-/tmp}/direnc-apt.XXXXXX.log")
+    echo "Installing ${#missing[@]} Debian packages and what they need (apt's output: $log): ${missing[*]}"
+    if ! { "${sudo[@]}" apt-get update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing the packages failed; apt's output is above and in $log" >&2
+        return 1
+    fi
+    local sizes
+    sizes=$(sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/\1 to download/p; s/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1 on disk/p' "$log" |
+        paste -sd, - | sed 's/,/, /')
+    echo "Installed in $((SECONDS - started)) s: $(grep -c '^Setting up ' "$log") packages set up${sizes:+ ($sizes)}"
+    rm -f "$log"
+}
+
+# Generates tr_TR.UTF-8, the locale whose decimal comma the tests read and write numbers under, unless
+# the system has it; once, before any test starts. Uses sudo unless it already runs as root.
+make_turkish_locale() {
+    locale -a 2>/dev/null | grep -qx 'tr_TR\.utf8' && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    echo "Generating the locale tr_TR.UTF-8"
+    "${sudo[@]}" localedef -i tr_TR -c -f UTF-8 -A /usr/share/locale/locale.alias tr_TR.UTF-8
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything, the windows and their tests included, with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/ and runs the whole test suite there. Any memory error,
-# leak or undefined behaviour aborts the test that caused it. Installs nothing (the packages are in
-# scripts/packages.sh).
+# UndefinedBehaviorSanitizer in build-asan/ and runs the whole test suite there (arguments go to
+# ctest). Any memory error, leak or undefined behaviour aborts the test that caused it. Installs
+# nothing (the packages are in scripts/packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +11,4 @@ cmake --build --preset asan -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --preset asan -j"$(nproc)"
+ctest --preset asan -j"$(nproc)" "$@"

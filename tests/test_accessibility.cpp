@@ -3,6 +3,7 @@
 // press acts and text from outside is taken only where a click or the keyboard could act.
 
 #include "guitest.h"
+#include "testcommand.h"
 #include "turkishlocale.h"
 
 #include "codetable/chart.h"
@@ -116,8 +117,9 @@ protected:
     void SetUp() override {
         if (std::string(GetParam()) == "Turkish") {
             const std::string why = testing_support::useTurkishLocale();
-            if (!why.empty())
-                GTEST_SKIP() << why;
+            if (!why.empty()) {
+                SKIP_FOR_WANT_OF(why);
+            }
         }
         form = showMainWindow();
     }

@@ -5,6 +5,7 @@
 #include "controls/multilinetext.h"
 #include "controls/textbox.h"
 #include "mainwindow/application.h"
+#include "testcommand.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,8 +81,10 @@ class TurkishStandardTexts : public testing::TestWithParam<StandardTextCase> {
 protected:
     void SetUp() override {
         const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_tr.qm";
-        if (!QFileInfo::exists(file))
-            GTEST_SKIP() << "the toolkit's Turkish translation is not installed here: " << file.toStdString();
+        if (!QFileInfo::exists(file)) {
+            SKIP_FOR_WANT_OF("the toolkit's Turkish translation is not installed here: " +
+                             file.toStdString());
+        }
     }
 };
 

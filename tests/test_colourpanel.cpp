@@ -3,6 +3,7 @@
 // screen reader hears for the bands.
 
 #include "guitest.h"
+#include "testcommand.h"
 #include "turkishlocale.h"
 
 #include "controls/commandbutton.h"
@@ -108,8 +109,9 @@ TEST_F(ColourPanelTest, TamamGivesTheBandsTheirPaletteColoursAndShowsTheResistan
 
 TEST_F(ColourPanelTest, TheSameUnderATurkishCLocale) {
     const std::string why = testing_support::useTurkishLocale();
-    if (!why.empty())
-        GTEST_SKIP() << why;
+    if (!why.empty()) {
+        SKIP_FOR_WANT_OF(why);
+    }
     checkCalculations();
 }
 

@@ -3,6 +3,7 @@
 // comma), whose results must not differ.
 
 #include "core/core.h"
+#include "testcommand.h"
 #include "turkishlocale.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ protected:
     void SetUp() override {
         if (std::get<0>(this->GetParam()) != Locale::Turkish)
             return;
-        if (const std::string why = testing_support::useTurkishLocale(); !why.empty())
-            GTEST_SKIP() << why;
+        if (const std::string why = testing_support::useTurkishLocale(); !why.empty()) {
+            SKIP_FOR_WANT_OF(why);
+        }
     }
     void TearDown() override { testing_support::useCLocale(); }
     const Row& row() const { return std::get<1>(this->GetParam()); }

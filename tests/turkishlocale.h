@@ -6,8 +6,8 @@
 
 namespace testing_support {
 
-// Sets LC_ALL to tr_TR.UTF-8, generating the locale into a private folder (LOCPATH) with localedef
-// when the system does not have it. Returns an empty string on success, else why it could not.
+// Sets LC_ALL to tr_TR.UTF-8. Returns an empty string on success, else why it could not: the locale
+// is the system's (the test command generates it once, before any test runs).
 std::string useTurkishLocale();
 
 void useCLocale();

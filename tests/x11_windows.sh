@@ -23,6 +23,7 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work # not the toolkit's /tmp/runtime-USER, which would stay behind
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null

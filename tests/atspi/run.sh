@@ -3,22 +3,30 @@
 # of its own (tests/private_x_server.sh): a private X server, a private session bus and the
 # accessibility bus that the session bus starts on demand. Usage: run.sh PROGRAM CHECK.py
 # [ARGUMENTS...]; the check starts the program.
-# Exits 77 (skipped) when the tools for such a world are not installed.
+# Exits 77 (skipped) when the tools for such a world are not installed, or 1 under the test command
+# (DIRENC_TEST_COMMAND=1), which installs them all.
 set -euo pipefail
 
 program=$1
 check=$2
 shift 2
 
+missing() {
+    if [ "${DIRENC_TEST_COMMAND:-}" = 1 ]; then
+        echo "failed: $1 is not installed, though the test command installs it (scripts/packages.sh lists it)"
+        exit 1
+    fi
+    echo "skipped: $1 is not installed (scripts/packages.sh lists it)"
+    exit 77
+}
+
 for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/packages.sh lists it)"
-        exit 77
+        missing "$tool"
     fi
 done
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "skipped: python3-pyatspi is not installed (scripts/packages.sh lists it)"
-    exit 77
+    missing python3-pyatspi
 fi
 
 export QT_QPA_PLATFORM=xcb
