@@ -1,7 +1,7 @@
 #pragma once
 // The start of the window system, which the toolkit opens as the application is made, and the
-// program's end when it cannot: with no display, a display that does not answer, a platform the
-// toolkit does not have or one that finds no screen, the toolkit would abort with its advice in
+// program's end when it cannot: with no display, a display that cannot be connected to, a platform
+// the toolkit does not have or one that finds no screen, the toolkit would abort with its advice in
 // English (status 134). The program says instead in one Turkish line on standard error what it could
 // not open, and exits with status 1.
 
