@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,6 +34,9 @@ bool savePixels(const QImage& image, const QString& path) {
 bool render(QSvgRenderer& renderer, int size, const QString& path) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // 96 dots per inch (3780 per metre) in the PNGs, the resolution icon themes' pictures carry.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(0, 0, size, size));
@@ -47,10 +49,9 @@ bool render(QSvgRenderer& renderer, int size, const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A build machine may have no display at all.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-
+    // No application object: the icon is drawn from paths alone, which needs neither a display nor
+    // the toolkit's platform (the platform would also ask for a runtime folder, which a build machine
+    // need not have, and leave one in /tmp).
     if (argc < 4 || argc % 2 != 0) {
         std::fputs("usage: rendericon ICON.svg SIZE OUT.png|OUT.argb32 [SIZE OUT ...]\n", stderr);
         return 2;

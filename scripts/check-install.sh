@@ -199,7 +199,10 @@ else
     check_version_answer "$unpacked/usr/bin/direnc"
 
     echo "== lintian $(basename "$package")"
-    lintian --fail-on error,warning --display-info "$package" || problem "lintian reports errors or warnings"
+    # lintian leaves a database file of its own in the temporary folder; it goes to the build's.
+    mkdir -p "$work/lintian-tmp"
+    TMPDIR=$work/lintian-tmp lintian --fail-on error,warning --display-info "$package" ||
+        problem "lintian reports errors or warnings"
 fi
 
 if [ "$problems" -ne 0 ]; then

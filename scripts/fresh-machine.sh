@@ -121,6 +121,8 @@ chmod 0440 "$tree/etc/sudoers.d/$user"
 # The runtime folder a graphical session gives its user.
 uid=$(chroot "$tree" id -u "$user")
 install -d -m 0700 -o "$(stat -c %u "$tree/home/$user")" "$tree/run/user/$uid"
+# The X servers' socket folder, which a booted Debian has from the start (systemd-tmpfiles makes it).
+install -d -m 1777 "$tree/tmp/.X11-unix"
 git clone --quiet --no-hardlinks "$checkout" "$tree/home/$user/direnc"
 chroot "$tree" chown -R "$user:$user" "/home/$user/direnc"
 
