@@ -185,9 +185,10 @@ TEST_P(WindowSystem, ThatDoesNotOpenEndsTheProgramWithOneLine) {
 }
 
 // A display number no X server takes, a display name that is none, and a file that describes an
-// offscreen platform with no screen at all.
+// offscreen platform with no screen at all; that platform asks for a runtime folder as it starts.
 const QString noServer = QStringLiteral(":99999");
 const QString noScreen = QStringLiteral("offscreen:configfile=" DIRENC_NO_SCREEN);
+const QString runtimeFolder = QStringLiteral("XDG_RUNTIME_DIR=" DIRENC_RUNTIME_DIR);
 
 // clang-format off
 const WindowSystemCase windowSystemCases[] = {
@@ -201,7 +202,7 @@ const WindowSystemCase windowSystemCases[] = {
     {"UnknownPlatformOption",   {QStringLiteral("-platform"), QStringLiteral("yok")}, {}, "'yok' platformu başlatılamadı"},
     {"UnknownPlatformVariable", {}, {QStringLiteral("QT_QPA_PLATFORM=yok")}, "'yok' platformu başlatılamadı"},
     {"OptionOverVariable",      {QStringLiteral("-platform"), QStringLiteral("yok")}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "'yok' platformu başlatılamadı"},
-    {"PlatformWithoutScreen",   {QStringLiteral("-platform"), noScreen}, {}, "'offscreen' platformu başlatılamadı"},
+    {"PlatformWithoutScreen",   {QStringLiteral("-platform"), noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
 };
 // clang-format on
 
