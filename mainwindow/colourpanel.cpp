@@ -11,6 +11,7 @@
 #include "controls/twips.h"
 #include "core/colours.h"
 #include "core/conversions.h"
+#include "core/resulttips.h"
 #include "core/valuecolours.h"
 #include "mainwindow/application.h"
 
@@ -138,6 +139,8 @@ void ColourPanel::TAMAMCB_Click() {
     // Nothing is drawn in between, so the user sees only the resistance.
     DEGERLB->setText(QString::fromStdString(result.value));
     DEGERLB->setText(QString::fromStdString(result.resistance));
+    // Whether the value is standard, shown only when the pointer rests on it.
+    DEGERLB->setToolTip(QString::fromUtf8(core::StandardValueTip(result.value)));
 }
 
 void ColourPanel::reset() {
@@ -145,6 +148,7 @@ void ColourPanel::reset() {
         showBand(band, core::ResetGrey);
     TXX->setText(QString());
     DEGERLB->setText(QString());
+    DEGERLB->setToolTip(QString());
 }
 
 // Only the palette's colours have names: a band in the reset grey or its start colour is named alone

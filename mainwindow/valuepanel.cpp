@@ -10,6 +10,7 @@
 #include "controls/twips.h"
 #include "core/bands.h"
 #include "core/colours.h"
+#include "core/resulttips.h"
 
 namespace mainwindow {
 namespace {
@@ -203,15 +204,26 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setText(QString::fromStdString(value.scaled));
     TOLDEGER->setText(QString::fromStdString(value.tolerance));
     DEGER->setText(QString::fromStdString(value.resistance));
+    showValueTip(
+        QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
+                                              TX3->text().toStdString(), TX4->text().toStdString())));
 }
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
         showBand(k, core::ResetGrey, false);
     DEGER->setText(QString());
+    showValueTip(QString());
     TOLDEGER->setText(QString());
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
+}
+
+// The range and the series of the value, shown only when the pointer rests on it (or a screen reader
+// asks), so that the panel looks as it always has.
+void ValuePanel::showValueTip(const QString& tip) {
+    DEGER->setToolTip(tip);
+    DEGER->setAccessibleDescription(tip);
 }
 
 void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {

@@ -70,6 +70,7 @@ private:
     // Band k (0 to 3) shows `colour`; a chosen colour is named to a screen reader, a start colour or
     // the reset grey is not (band 1's start colour is the pickers' silver, which says nothing here).
     void showBand(int k, controls::OLE_COLOR colour, bool chosen);
+    void showValueTip(const QString& tip);
 };
 
 } // namespace mainwindow

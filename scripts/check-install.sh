@@ -4,7 +4,8 @@
 # compares the installed files with the list below, validates the desktop entry and the metainfo,
 # checks the manual page against the program's --help, then checks the package's files, dependencies
 # and control fields, runs lintian on it, and checks that its program is hardened, stripped, carries
-# no RPATH and answers --version with no display. Reports every problem it finds, then fails if
+# no RPATH and answers --version with no display; the same for the command-line companion
+# direnc-kod, which also answers a question and completes its words from its bash completion. Reports every problem it finds, then fails if
 # there was any. Arguments go to the package command's configure step.
 #
 #   scripts/check-install.sh [-DOPTION=VALUE ...]
@@ -23,11 +24,15 @@ version=$(appinfo DIRENC_VERSION)
 icon_sizes=(16 32 48 64 128 256)
 expected_files=(
     usr/bin/direnc
+    usr/bin/direnc-kod
+    usr/share/bash-completion/completions/direnc-kod
     "usr/share/applications/$app_id.desktop"
     usr/share/doc/direnc/changelog.gz
     usr/share/doc/direnc/copyright
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/direnc.1.gz
+    usr/share/man/man1/direnc-kod.1.gz
+    usr/share/lintian/overrides/direnc
     "usr/share/metainfo/$app_id.metainfo.xml"
 )
 for size in "${icon_sizes[@]}"; do
@@ -86,19 +91,19 @@ check_gzip() {
         problem "$file is not compressed with gzip -9n: $description"
 }
 
-# The manual page names exactly the options that the program's --help lists.
+# The manual page of `program` names exactly the options that its --help lists.
 check_manual_page() {
-    local root=$1 page=$1/usr/share/man/man1/direnc.1.gz from_help from_page
+    local root=$1 program=$2 page=$1/usr/share/man/man1/$2.1.gz from_help from_page
     [ -f "$page" ] || return 0
     check_gzip "$page"
-    from_help=$(env -i "$root/usr/bin/direnc" --help | grep -oE '^ +-[^ ].*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+    from_help=$(env -i "$root/usr/bin/$program" --help | grep -oE '^ +-[^ ].*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
     from_page=$(zcat "$page" | sed -n '/^\.SH OPTIONS/,/^\.SH /p' | grep -E '^\.B' | sed 's/\\-/-/g' |
         grep -oE -- '--?[a-z][a-z-]*' | sort -u)
-    [ -n "$from_help" ] || problem "direnc --help lists no options"
+    [ -n "$from_help" ] || problem "$program --help lists no options"
     [ "$from_help" = "$from_page" ] ||
-        problem "the manual page's options ($(xargs <<<"$from_page")) are not those of --help ($(xargs <<<"$from_help"))"
+        problem "the manual page of $program has options ($(xargs <<<"$from_page")) are not those of --help ($(xargs <<<"$from_help"))"
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null | grep . >&2 &&
-        problem "man reports problems in the manual page"
+        problem "man reports problems in the manual page of $program"
     return 0
 }
 
@@ -135,9 +140,29 @@ check_hardened() {
 
 # On a text console: no display at all.
 check_version_answer() {
-    local program=$1 answer
+    local program=$1 expected=$2 answer
     answer=$(env -i "$program" --version 2>&1) || problem "$program --version failed: $answer"
-    [ "$answer" = "$app_name $version" ] || problem "$program --version answers '$answer', not '$app_name $version'"
+    [ "$answer" = "$expected" ] || problem "$program --version answers '$answer', not '$expected'"
+}
+
+# The companion answers as its manual page says, refuses with status 1, and its bash completion
+# completes its commands and the colour names of the first to the sixth band, and none after.
+check_companion() {
+    local root=$1 program=$1/usr/bin/direnc-kod answer status=0 words
+    answer=$(env -i "$program" deger sarı mor kırmızı altın 2>&1 | head -1) || true
+    [ "$answer" = "4.7 KOhm +/- %5" ] || problem "direnc-kod deger sarı mor kırmızı altın answers '$answer'"
+    env -i "$program" smd 01G >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 1 ] || problem "direnc-kod smd 01G ends with status $status, not 1"
+    # One line per completed word, what the completion offers for the last word of the line.
+    words=$(bash -c 'source "$1"; shift
+        complete_last() { COMPREPLY=(); COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _direnc_kod; echo "${COMPREPLY[*]}"; }
+        complete_last direnc-kod s
+        complete_last direnc-kod deger ka
+        complete_last direnc-kod deger sari mor siyah kirmizi kahverengi kahverengi ka
+        complete_last direnc-kod deger sari mor siyah kirmizi kahverengi ka' _ \
+        "$root/usr/share/bash-completion/completions/direnc-kod" 2>&1) || true
+    [ "$words" = $'smd seri\nkahverengi\n\nkahverengi' ] ||
+        problem "direnc-kod's bash completion completes '$(xargs <<<"$words")'"
 }
 
 rm -rf "$work"
@@ -147,8 +172,10 @@ echo "== Installing into $stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log"
 (cd "$stage" && find . -type f -o -type l) | sed 's|^\./||' | check_file_list "the installed tree"
 check_no_rpath "$stage/usr/bin/direnc"
+check_no_rpath "$stage/usr/bin/direnc-kod"
 check_icons "$stage"
-check_manual_page "$stage"
+check_manual_page "$stage" direnc
+check_manual_page "$stage" direnc-kod
 check_changelog "$stage"
 check_release "$stage"
 
@@ -193,10 +220,14 @@ else
     [ -z "$twice" ] || problem "the package names these dependencies more than once: $twice"
 
     dpkg-deb --extract "$package" "$unpacked"
-    check_no_rpath "$unpacked/usr/bin/direnc"
     check_icons "$unpacked"
-    check_hardened "$unpacked/usr/bin/direnc"
-    check_version_answer "$unpacked/usr/bin/direnc"
+    for program in direnc direnc-kod; do
+        check_no_rpath "$unpacked/usr/bin/$program"
+        check_hardened "$unpacked/usr/bin/$program"
+    done
+    check_version_answer "$unpacked/usr/bin/direnc" "$app_name $version"
+    check_version_answer "$unpacked/usr/bin/direnc-kod" "direnc-kod $version"
+    check_companion "$unpacked"
 
     echo "== lintian $(basename "$package")"
     # lintian leaves a database file of its own in the temporary folder; it goes to the build's.

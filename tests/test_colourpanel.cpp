@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,31 @@ std::string accessibleNames(const std::array<controls::Label*, 5>& bands) {
         names += (face != nullptr ? face->text(QAccessible::Name).toStdString() : "(none)") + "; ";
     }
     return names;
+}
+
+// DEGERLB looks as it always has; resting the pointer on it tells whether the value is standard, or
+// else its nearest E24 and E96 values; nothing before a calculation or after a reset.
+TEST_F(ColourPanelTest, ResultTellsWhetherTheValueIsStandardWhenThePointerRests) {
+    EXPECT_EQ(panel->DEGERLB->toolTip(), "");
+    const std::vector<std::pair<QString, std::string>> rows = {
+        {QStringLiteral("4700"), "Standart değer: E3, E6, E12, E24, E192"},
+        {QStringLiteral("4705"), "Standart değer değil.\nEn yakın E24 değerleri: 4.7 KOhm ve 5.1 KOhm\n"
+                                 "En yakın E96 değerleri: 4.64 KOhm ve 4.75 KOhm"},
+        {QStringLiteral("920"), "Standart değer: E192"},
+    };
+    for (const auto& [entry, tip] : rows) {
+        typeEntry(entry);
+        pressTamam();
+        EXPECT_EQ(panel->DEGERLB->toolTip().toStdString(), tip) << entry.toStdString();
+    }
+    const QPoint centre = panel->DEGERLB->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, panel->DEGERLB->mapToGlobal(centre));
+    QApplication::sendEvent(panel->DEGERLB, &rest);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Standart değer: E192");
+    QToolTip::hideText();
+
+    clickOn(form.get(), form->RENKBULCB);
+    EXPECT_EQ(panel->DEGERLB->toolTip(), "");
 }
 
 TEST_F(ColourPanelTest, BandsAreNamedWithTheirBandAndTheColourTheyShowNow) {

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +434,37 @@ TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
         EXPECT_EQ(panel->PIC[i]->toolTip(), name);
     }
     EXPECT_EQ(panel->PIC[25]->toolTip(), "GÜMÜŞ");
+}
+
+// DEGER looks as it always has; resting the pointer on it (or asking as a screen reader) tells the
+// range and the series of the value, once all four bands are chosen, and nothing after a reset.
+TEST_F(ValuePanelTest, ValueTellsItsRangeAndSeriesWhenThePointerRests) {
+    press("DEGERBULCB");
+    auto description = [this] {
+        return QAccessible::queryAccessibleInterface(panel->DEGER)->text(QAccessible::Description);
+    };
+    const std::vector<std::pair<int, int>> choices = {
+        {1, 4}, {2, 7}, {3, 2}, {4, 11}}; // yellow violet red gold
+    for (const auto& [band, column] : choices) {
+        EXPECT_EQ(panel->DEGER->toolTip(), "") << "band " << band << " not chosen yet";
+        clickBand(band);
+        clickAt(form.get(), columnPoint(column));
+    }
+    const QString tip = QString::fromUtf8("Aralık: 4.465 KOhm - 4.935 KOhm\nSeri: E3, E6, E12, E24, E192");
+    EXPECT_EQ(panel->DEGER->text(), "4.7   KOhm");
+    EXPECT_EQ(panel->DEGER->toolTip(), tip);
+    EXPECT_EQ(description(), tip);
+
+    // What the pointer shows when it rests on the label.
+    const QPoint centre = panel->DEGER->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, panel->DEGER->mapToGlobal(centre));
+    QApplication::sendEvent(panel->DEGER, &rest);
+    EXPECT_EQ(QToolTip::text(), tip);
+    QToolTip::hideText();
+
+    press("DEGERBULCB");
+    EXPECT_EQ(panel->DEGER->toolTip(), "");
+    EXPECT_EQ(description(), "");
 }
 
 } // namespace

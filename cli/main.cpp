@@ -1,0 +1,167 @@
+// direnc-kod: the markings of a resistor on the command line. Each command prints its answer on the
+// first line in a fixed form that scripts can read, then one line for each thing more it knows.
+// Exit status 0 for an answer, 1 for refused input (the reason on standard error), 2 for a usage error.
+
+#include "cli/arguments.h"
+#include "core/bandcode.h"
+#include "core/eseries.h"
+#include "core/markedvalue.h"
+#include "core/smdcode.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view Program = "direnc-kod";
+
+constexpr std::string_view Usage =
+    "Kullanım: direnc-kod KOMUT ARGÜMAN... (ayrıntılar için: direnc-kod --help)\n";
+
+constexpr std::string_view Help =
+    "Kullanım: direnc-kod KOMUT ARGÜMAN...\n"
+    "Sabit dirençlerin işaretlerini okur: 1 ile 6 arasında renk bandı, SMD kodları ve E-serileri.\n"
+    "\n"
+    "Komutlar:\n"
+    "  deger RENK...             Bantların renklerinden değeri, toleransı ve aralığı bulur\n"
+    "                            (1, 3, 4, 5 ya da 6 renk; SARI, sari, Sarı, PEMBE gibi).\n"
+    "  renk DEĞER [--bant 4|5]   Bir değerin rakam ve çarpan bantlarının renklerini bulur\n"
+    "                            (4700, 4k7, 4.7k, 4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm).\n"
+    "  smd KOD                   Bir SMD kodunu okur (103, 1002, 4R7, 01C, 0).\n"
+    "  seri DEĞER [--seri SERİ]  Değerin hangi E-serilerinde olduğunu ve en yakın seri\n"
+    "                            değerlerini bulur.\n"
+    "\n"
+    "Seçenekler:\n"
+    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant).\n"
+    "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
+    "  -h, --help     Bu yardımı yazar.\n"
+    "  -v, --version  Sürüm bilgisini yazar.\n"
+    "\n"
+    "Çıkış durumu: 0 yanıt, 1 okunamayan giriş, 2 kullanım hatası.\n";
+
+struct Output {
+    int status = 0;
+    std::string out, err;
+};
+
+Output refused(std::string_view reason) {
+    return {1, {}, std::string(Program) + ": " + std::string(reason) + "\n"};
+}
+
+std::string seriesLine(core::Decimal ohms) {
+    return "Seri: " + core::SeriesListText(core::SeriesOf(ohms)) + "\n";
+}
+
+std::string otherEndLine(const core::OtherEnd& otherEnd) {
+    if (!otherEnd.reversed)
+        return "Ters okuma: geçerli bir kod değil\n";
+    const char* standard =
+        otherEnd.forwardStandard
+            ? (otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart")
+            : (otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil");
+    return "Ters okuma: " + core::MarkedValueText(*otherEnd.reversed) + " (" + standard + ")\n";
+}
+
+Output value(const std::vector<std::string_view>& names) {
+    std::vector<core::BandColour> bands;
+    for (const std::string_view name : names) {
+        const core::Reading<core::BandColour> colour = core::ReadColourName(name);
+        if (!colour.value)
+            return refused(colour.refusal);
+        bands.push_back(*colour.value);
+    }
+    const core::Reading<core::MarkedValue> reading = core::ReadBands(bands);
+    if (!reading.value)
+        return refused(reading.refusal);
+    const core::MarkedValue& marked = *reading.value;
+    std::string out = core::MarkedValueText(marked) + "\n";
+    if (const std::optional<core::ValueRange> range = core::RangeOf(marked))
+        out += "Aralık: " + core::RangeText(*range) + "\n";
+    out += seriesLine(marked.ohms);
+    if (marked.temperatureCoefficient)
+        out += "Sıcaklık katsayısı: " + std::to_string(*marked.temperatureCoefficient) + " ppm/K\n";
+    if (bands.size() >= 4)
+        out += otherEndLine(core::ReadFromTheOtherEnd(bands));
+    return {0, out, {}};
+}
+
+Output colours(std::string_view text, int bands) {
+    const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    if (bands == 0) // without --bant: four bands where they hold the value, else five
+        bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
+    const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
+    if (!code.value)
+        return refused(code.refusal);
+    std::string out;
+    for (const core::BandColour colour : *code.value)
+        out.append(out.empty() ? "" : " ").append(core::BandColourName(colour));
+    out += "\nDeğer: " + core::OhmsText(*ohms.value) + "\n";
+    out += "Bant: " + std::to_string(bands) + " (tolerans bandı eklenmez)\n";
+    return {0, out + seriesLine(*ohms.value), {}};
+}
+
+Output smd(std::string_view code) {
+    const core::Reading<core::Decimal> ohms = core::ReadSmdCode(code);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    return {0, core::OhmsText(*ohms.value) + "\n" + seriesLine(*ohms.value), {}};
+}
+
+Output series(std::string_view text, std::optional<core::Series> only) {
+    const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    std::string out = core::OhmsText(*ohms.value) + "\n" + seriesLine(*ohms.value);
+    if (ohms.value->digits == 0)
+        return {0, out, {}}; // no series has a zero-ohm value, nor one next to it
+    const std::vector<core::Series> member = core::SeriesOf(*ohms.value);
+    for (const core::Series s : core::AllSeries) {
+        if (only && s != *only)
+            continue;
+        out += std::string(core::SeriesName(s)) + ": ";
+        if (std::find(member.begin(), member.end(), s) != member.end()) {
+            out += "seride\n";
+            continue;
+        }
+        const core::Neighbours near = core::NearestInSeries(*ohms.value, s);
+        out += "en yakın " + core::OhmsText(near.below) + " ve " + core::OhmsText(near.above) + "\n";
+    }
+    return {0, out, {}};
+}
+
+Output run(const std::vector<std::string_view>& words) {
+    const cli::Parsed parsed = cli::ParseArguments(words);
+    if (!parsed.arguments)
+        return {2, {}, std::string(Program) + ": " + parsed.usageError + "\n" + std::string(Usage)};
+    const cli::Arguments& arguments = *parsed.arguments;
+    switch (arguments.command) {
+    case cli::Command::Help:
+        return {0, std::string(Help), {}};
+    case cli::Command::Version:
+        return {0, std::string(Program) + " " DIRENC_VERSION "\n", {}};
+    case cli::Command::Value:
+        return value(arguments.operands);
+    case cli::Command::Colours:
+        return colours(arguments.operands.front(), arguments.bands);
+    case cli::Command::Smd:
+        return smd(arguments.operands.front());
+    case cli::Command::Series:
+        return series(arguments.operands.front(), arguments.series);
+    }
+    return {2, {}, std::string(Usage)};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const Output output = run(words);
+    std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+    return output.status;
+}

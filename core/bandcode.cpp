@@ -1,0 +1,181 @@
+#include "core/bandcode.h"
+
+#include "core/colours.h"
+#include "core/eseries.h"
+
+#include <algorithm>
+#include <array>
+
+namespace core {
+namespace {
+
+constexpr int ColourCount = 13;
+
+// What each colour stands for in each kind of band, in the order of BandColour; nothing where the
+// band cannot hold the colour. Tolerances are in per cent (hundredths), as digits and a power of ten.
+struct Meaning {
+    std::string_view folded; // the name in lower-case ASCII, as ReadColourName compares it
+    std::optional<int> digit;
+    int power;
+    std::optional<Decimal> tolerance;
+    std::optional<int> temperatureCoefficient;
+};
+constexpr std::optional<int> None;
+constexpr std::optional<Decimal> NoTolerance;
+// clang-format off
+constexpr std::array<Meaning, ColourCount> Meanings{{
+    {"siyah",      0,    0,  NoTolerance,     250},
+    {"kahverengi", 1,    1,  Decimal{1, 0},   100},
+    {"kirmizi",    2,    2,  Decimal{2, 0},   50},
+    {"turuncu",    3,    3,  Decimal{5, -2},  15},
+    {"sari",       4,    4,  Decimal{2, -2},  25},
+    {"yesil",      5,    5,  Decimal{5, -1},  20},
+    {"mavi",       6,    6,  Decimal{25, -2}, 10},
+    {"mor",        7,    7,  Decimal{1, -1},  5},
+    {"gri",        8,    8,  Decimal{5, -2},  1},
+    {"beyaz",      9,    9,  NoTolerance,     None},
+    {"altin",      None, -1, Decimal{5, 0},   None},
+    {"gumus",      None, -2, Decimal{1, 1},   None},
+    {"pembe",      None, -3, NoTolerance,     None},
+}};
+// clang-format on
+
+const Meaning& meaning(BandColour colour) {
+    return Meanings[std::size_t(colour)];
+}
+
+// The ASCII letter a Turkish letter is written as without its accent and in lower case; nothing for
+// a character that no colour name has.
+std::optional<char> foldLetter(std::string_view character) {
+    if (character.size() == 1) {
+        const char c = character.front();
+        if (c >= 'a' && c <= 'z')
+            return c;
+        if (c >= 'A' && c <= 'Z')
+            return char(c - 'A' + 'a');
+        return std::nullopt;
+    }
+    static constexpr std::pair<std::string_view, char> Accented[] = {
+        {"İ", 'i'}, {"ı", 'i'}, {"Ş", 's'}, {"ş", 's'}, {"Ç", 'c'}, {"ç", 'c'},
+        {"Ğ", 'g'}, {"ğ", 'g'}, {"Ö", 'o'}, {"ö", 'o'}, {"Ü", 'u'}, {"ü", 'u'},
+    };
+    for (const auto& [letter, plain] : Accented)
+        if (letter == character)
+            return plain;
+    return std::nullopt;
+}
+
+Reading<MarkedValue> refuse(std::size_t band, BandColour colour, std::string_view what) {
+    return {std::nullopt, std::to_string(band + 1) + ". bant: " + std::string(BandColourName(colour)) + " " +
+                              std::string(what) + " olamaz."};
+}
+
+} // namespace
+
+std::string_view BandColourName(BandColour colour) {
+    return colour == BandColour::Pink ? "PEMBE" : ColourName(CodeColour(int(colour)));
+}
+
+Reading<BandColour> ReadColourName(std::string_view name) {
+    const Reading<BandColour> unknown{std::nullopt, "Bilinmeyen renk: '" + std::string(name) + "'."};
+    std::string folded;
+    for (std::size_t at = 0; at < name.size();) {
+        std::size_t end = at + 1;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::optional<char> letter = foldLetter(name.substr(at, end - at));
+        if (!letter)
+            return unknown;
+        folded += *letter;
+        at = end;
+    }
+    for (int i = 0; i < ColourCount; ++i)
+        if (Meanings[std::size_t(i)].folded == folded)
+            return {BandColour(i), {}};
+    return unknown;
+}
+
+Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {
+    const std::size_t count = bands.size();
+    if (count == 0)
+        return {std::nullopt, "Renk verilmedi."};
+    if (count == 2)
+        return {std::nullopt, "2 bantlı bir renk kodu yoktur."};
+    if (count > std::size_t(MaxBands))
+        return {std::nullopt, "En çok " + std::to_string(MaxBands) + " bant okunur."};
+    if (count == 1) {
+        if (bands[0] != BandColour::Black)
+            return {std::nullopt, "Tek bant yalnız SİYAH olabilir (sıfır ohm)."};
+        return {MarkedValue{}, {}};
+    }
+
+    const std::size_t digits = count >= 5 ? 3 : 2;
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::optional<int> digit = meaning(bands[i]).digit;
+        if (!digit)
+            return refuse(i, bands[i], "rakam");
+        // A leading zero is no significant digit: no code starts with black.
+        if (i == 0 && *digit == 0)
+            return refuse(i, bands[i], "ilk rakam");
+        number = number * 10 + std::uint64_t(*digit);
+    }
+    MarkedValue value;
+    value.ohms = MakeDecimal(number, meaning(bands[digits]).power);
+    value.tolerance = Decimal{2, 1}; // three bands: +/- 20 %
+    if (count >= 4) {
+        value.tolerance = meaning(bands[digits + 1]).tolerance;
+        if (!value.tolerance)
+            return refuse(digits + 1, bands[digits + 1], "tolerans");
+    }
+    if (count == 6) {
+        value.temperatureCoefficient = meaning(bands[5]).temperatureCoefficient;
+        if (!value.temperatureCoefficient)
+            return refuse(5, bands[5], "sıcaklık katsayısı");
+    }
+    return {value, {}};
+}
+
+OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
+    OtherEnd otherEnd;
+    if (bands.size() < 4 || bands.size() > std::size_t(MaxBands))
+        return otherEnd;
+    const std::vector<BandColour> backwards(bands.rbegin(), bands.rend());
+    const Reading<MarkedValue> forward = ReadBands(bands);
+    const Reading<MarkedValue> reversed = ReadBands(backwards);
+    otherEnd.reversed = reversed.value;
+    otherEnd.forwardStandard = forward.value && !SeriesOf(forward.value->ohms).empty();
+    otherEnd.reversedStandard = reversed.value && !SeriesOf(reversed.value->ohms).empty();
+    return otherEnd;
+}
+
+Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands) {
+    auto refuse = [](std::string reason) {
+        return Reading<std::vector<BandColour>>{std::nullopt, std::move(reason)};
+    };
+    if (bands != 4 && bands != 5)
+        return refuse("Bant sayısı 4 ya da 5 olmalı.");
+    if (ohms.digits == 0)
+        return refuse("0 ohm tek bir SİYAH bantla işaretlenir.");
+    const int digits = bands - 2;
+    const int significant = SignificantDigits(ohms);
+    if (significant > digits)
+        return refuse(OhmsText(ohms) + " için " + std::to_string(significant) + " anlamlı rakam gerekir; " +
+                      std::to_string(bands) + " bantlı kod en çok " + std::to_string(digits) +
+                      " rakam taşır.");
+    std::uint64_t number = ohms.digits;
+    for (int i = significant; i < digits; ++i)
+        number *= 10;
+    const int power = ohms.exponent - (digits - significant);
+    if (power < -3 || power > 9)
+        return refuse(OhmsText(ohms) + " " + std::to_string(bands) +
+                      " bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı.");
+
+    std::vector<BandColour> code;
+    for (int i = digits - 1; i >= 0; --i, number /= 10)
+        code.insert(code.begin(), BandColour(number % 10));
+    code.push_back(power >= 0 ? BandColour(power) : BandColour(int(BandColour::Gold) - 1 - power));
+    return {code, {}};
+}
+
+} // namespace core

@@ -1,0 +1,60 @@
+#pragma once
+// The colour bands of a through-hole resistor with 1, 3, 4, 5 or 6 bands (IEC 60062), read into a
+// value and written from one.
+
+#include "core/markedvalue.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The colours a band can have: those of the code table, and pink, a multiplier of 10^-3.
+enum class BandColour {
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White,
+    Gold,
+    Silver,
+    Pink
+};
+
+// The colour's Turkish name as the chart writes it ("SARI", "KIRMIZI"), "PEMBE" for pink.
+std::string_view BandColourName(BandColour colour);
+
+// A colour named in Turkish, as the chart writes it or without its accents, in any case: "SARI",
+// "sari", "Sarı", "kırmızı", "KIRMIZI", "kirmizi", "Pembe".
+Reading<BandColour> ReadColourName(std::string_view name);
+
+inline constexpr int MaxBands = 6;
+
+// The value of a resistor's bands, read from the left: 1 band black is a zero-ohm part; 3 bands are
+// two digits and a multiplier at +/- 20 %; 4 bands two digits, a multiplier and a tolerance; 5 bands
+// three digits, a multiplier and a tolerance; 6 bands as 5 and the temperature coefficient. A colour
+// that its band cannot hold is refused with the band it is in ("1. bant: ALTIN rakam olamaz.").
+Reading<MarkedValue> ReadBands(std::span<const BandColour> bands);
+
+// The same bands read from the other end, for 4, 5 and 6 bands: whether that is a valid code too,
+// and which of the two readings are values of an E-series.
+struct OtherEnd {
+    std::optional<MarkedValue> reversed; // none when the bands read backwards are no valid code
+    bool forwardStandard = false;
+    bool reversedStandard = false;
+};
+OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands);
+
+// The digit bands and the multiplier band of `ohms` for a 4-band (`bands` 4: two digits) or 5-band
+// (three digits) resistor, exactly, without a tolerance band: 4.7 ohms is yellow violet gold. A value
+// that needs more significant digits, or whose multiplier lies outside pink to white, or that is zero,
+// is refused with the reason; nothing is rounded.
+Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands);
+
+} // namespace core

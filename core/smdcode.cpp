@@ -1,0 +1,82 @@
+#include "core/smdcode.h"
+
+#include "core/eseries.h"
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// The power of ten of an EIA-96 multiplier letter.
+std::optional<int> eiaPower(char letter) {
+    static constexpr std::pair<char, int> Letters[] = {
+        {'Z', -3}, {'Y', -2}, {'R', -2}, {'X', -1}, {'S', -1}, {'A', 0},
+        {'B', 1},  {'H', 1},  {'C', 2},  {'D', 3},  {'E', 4},  {'F', 5},
+    };
+    for (const auto& [known, power] : Letters)
+        if (known == upper(letter))
+            return power;
+    return std::nullopt;
+}
+
+std::uint64_t number(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + std::uint64_t(c - '0');
+    return value;
+}
+
+Reading<Decimal> refuse(std::string reason) {
+    return {std::nullopt, std::move(reason)};
+}
+
+} // namespace
+
+Reading<Decimal> ReadSmdCode(std::string_view code) {
+    if (code.empty())
+        return refuse("SMD kodu boş.");
+    const std::string quoted = std::string(1, '\'').append(code).append(1, '\'');
+    if (code == "0" || code == "00" || code == "000")
+        return {Decimal{}, {}};
+    const auto digitCount = std::size_t(std::count_if(code.begin(), code.end(), isDigit));
+
+    // R as the decimal mark: "4R7", "R47", "47R".
+    const std::size_t mark = code.find_first_of("Rr");
+    if (mark != std::string_view::npos && digitCount == code.size() - 1 && digitCount >= 1 &&
+        digitCount <= 3) {
+        const std::string_view fraction = code.substr(mark + 1);
+        const std::string digits = std::string(code.substr(0, mark)) + std::string(fraction);
+        return {MakeDecimal(number(digits), -int(fraction.size())), {}};
+    }
+
+    if (digitCount == code.size() && (code.size() == 3 || code.size() == 4)) {
+        const std::string_view significant = code.substr(0, code.size() - 1);
+        const std::uint64_t digits = number(significant);
+        if (digits == 0)
+            return refuse("SMD kodu " + quoted + " okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır.");
+        return {MakeDecimal(digits, code.back() - '0'), {}};
+    }
+
+    if (code.size() == 3 && digitCount == 2 && isDigit(code[0]) && isDigit(code[1])) {
+        const std::optional<int> power = eiaPower(code[2]);
+        if (!power)
+            return refuse("SMD kodu " + quoted + " okunamadı: '" + std::string(1, code[2]) +
+                          "' bir EIA-96 çarpan harfi değil.");
+        const std::uint64_t place = number(code.substr(0, 2));
+        if (place < 1 || place > 96)
+            return refuse("SMD kodu " + quoted + " okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı.");
+        return {MakeDecimal(std::uint64_t(SeriesValues(Series::E96)[place - 1]), *power), {}};
+    }
+    return refuse("SMD kodu " + quoted +
+                  " tanınmadı: 3 ya da 4 rakam, R'li bir kod (4R7) ya da EIA-96 kodu (01C) bekleniyordu.");
+}
+
+} // namespace core

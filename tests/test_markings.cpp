@@ -1,0 +1,370 @@
+// The markings a resistor carries, without any window: exact values and how they are written, colour
+// names, bands of every count read both ways and written from a value, the E-series and SMD codes.
+// The rows include the faults users meet elsewhere: codes under 10 ohms, values that need five bands,
+// unknown SMD letters, parts that read from both ends, the irregular values of the series.
+
+#include "core/core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace core;
+
+namespace {
+
+std::vector<BandColour> colours(std::string_view names) {
+    std::vector<BandColour> bands;
+    while (!names.empty()) {
+        const std::size_t blank = names.find(' ');
+        const Reading<BandColour> colour = ReadColourName(names.substr(0, blank));
+        EXPECT_TRUE(colour.value) << colour.refusal;
+        bands.push_back(colour.value.value_or(BandColour::Black));
+        names = blank == std::string_view::npos ? "" : names.substr(blank + 1);
+    }
+    return bands;
+}
+
+std::string names(const std::vector<BandColour>& bands) {
+    std::string text;
+    for (const BandColour colour : bands)
+        text.append(text.empty() ? "" : " ").append(BandColourName(colour));
+    return text;
+}
+
+// A reading as one text: the value's text, or "refused: " and the reason.
+template <typename T, typename Show> std::string shown(const Reading<T>& reading, Show show) {
+    return reading.value ? show(*reading.value) : "refused: " + reading.refusal;
+}
+
+TEST(DecimalText, IsTheShortestExactDecimalWithAFullStop) {
+    const std::vector<std::pair<Decimal, std::string>> rows = {
+        {MakeDecimal(47, -1), "4.7"},   {MakeDecimal(1010, -2), "10.1"}, {MakeDecimal(1, -1), "0.1"},
+        {MakeDecimal(715, -2), "7.15"}, {MakeDecimal(47, 2), "4700"},    {MakeDecimal(5, -3), "0.005"},
+        {MakeDecimal(0, 5), "0"},       {MakeDecimal(4700, 0), "4700"},
+    };
+    for (const auto& [value, text] : rows)
+        EXPECT_EQ(DecimalText(value), text);
+    EXPECT_EQ(MakeDecimal(4700, 0), MakeDecimal(47, 2)) << "normalised, so equal values compare equal";
+}
+
+TEST(OhmsText, ChoosesTheUnitAtAThousandAndAbove) {
+    const std::vector<std::pair<Decimal, std::string>> rows = {
+        {MakeDecimal(999, 0), "999 Ohm"},         {MakeDecimal(1, 3), "1 KOhm"},
+        {MakeDecimal(9999, -1), "999.9 Ohm"},     {MakeDecimal(47, 2), "4.7 KOhm"},
+        {MakeDecimal(999999, 0), "999.999 KOhm"}, {MakeDecimal(1, 6), "1 MOhm"},
+        {MakeDecimal(22, 5), "2.2 MOhm"},         {MakeDecimal(1, 9), "1 GOhm"},
+        {MakeDecimal(99, 9), "99 GOhm"},          {MakeDecimal(1, 12), "1000 GOhm"},
+        {MakeDecimal(1, -2), "0.01 Ohm"},         {Decimal{}, "0 Ohm"},
+    };
+    for (const auto& [value, text] : rows)
+        EXPECT_EQ(OhmsText(value), text);
+}
+
+TEST(ReadValueText, ReadsValuesAsPeopleWriteThem) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"4700", "4.7 KOhm"},
+        {"4k7", "4.7 KOhm"},
+        {"4.7k", "4.7 KOhm"},
+        {"4,7k", "4.7 KOhm"},
+        {"4K7", "4.7 KOhm"},
+        {"2M2", "2.2 MOhm"},
+        {"4R7", "4.7 Ohm"},
+        {"0R1", "0.1 Ohm"},
+        {"R47", "0.47 Ohm"},
+        {"47R", "47 Ohm"},
+        {"1G", "1 GOhm"},
+        {"4.7kohm", "4.7 KOhm"},
+        {"4.7 kOhm", "4.7 KOhm"},
+        {"4700Ω", "4.7 KOhm"},
+        {"4700 OHM", "4.7 KOhm"},
+        {"7.15k", "7.15 KOhm"},
+        {"10.1k", "10.1 KOhm"},
+        {"0", "0 Ohm"},
+        {"007", "7 Ohm"},
+        {"0.000001", "0.000001 Ohm"},
+        {"123456789012345", "123456.789012345 GOhm"},
+        {"", "refused: Değer boş."},
+        {"-4k7", "refused: Değer negatif olamaz."},
+        {"4.7m", "refused: 'm' belirsiz: mega için M yazın."},
+        {"4.7x", "refused: Değerde beklenmeyen karakter: 'x'."},
+        {"4.7kΩΩ", "refused: Değerde beklenmeyen karakter: 'Ω'."},
+        {"4k7k", "refused: Değerde beklenmeyen karakter: 'k'."},
+        {"4.", "refused: Ondalık işaretinden sonra rakam yok."},
+        {"k", "refused: Değerde sayı yok: 'k'."},
+        {"ohm", "refused: Değerde sayı yok: 'ohm'."},
+        {"1234567890123456", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
+        // A value read without the "0" before its mark must read again as it is written back.
+        {"0." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
+        {"." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
+        {"." + std::string(39, '0') + "4", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
+    };
+    for (const auto& [text, expected] : rows)
+        EXPECT_EQ(shown(ReadValueText(text), OhmsText), expected) << text;
+}
+
+TEST(ReadColourName, TakesTheChartsNamesWithOrWithoutAccentsInAnyCase) {
+    const std::vector<std::pair<std::string, BandColour>> rows = {
+        {"SARI", BandColour::Yellow},  {"sari", BandColour::Yellow}, {"Sarı", BandColour::Yellow},
+        {"kırmızı", BandColour::Red},  {"KIRMIZI", BandColour::Red}, {"kirmizi", BandColour::Red},
+        {"SİYAH", BandColour::Black},  {"siyah", BandColour::Black}, {"KAHVERENGİ", BandColour::Brown},
+        {"yeşil", BandColour::Green},  {"YESIL", BandColour::Green}, {"GÜMÜŞ", BandColour::Silver},
+        {"gumus", BandColour::Silver}, {"Altın", BandColour::Gold},  {"PEMBE", BandColour::Pink},
+        {"mor", BandColour::Violet},   {"GRİ", BandColour::Grey},    {"beyaz", BandColour::White},
+    };
+    for (const auto& [name, colour] : rows) {
+        const Reading<BandColour> reading = ReadColourName(name);
+        EXPECT_EQ(reading.value, colour) << name;
+    }
+    for (const std::string name : {"", "sar", "sarii", "yellow", "s\xC4", "SARI "})
+        EXPECT_EQ(ReadColourName(name).refusal, "Bilinmeyen renk: '" + name + "'.");
+}
+
+TEST(ReadBands, EveryBandCountWithItsRangeAndTemperatureCoefficient) {
+    struct Row {
+        const char* bands;
+        std::string value, range;
+        std::optional<int> temperatureCoefficient;
+    };
+    const std::vector<Row> rows = {
+        {"siyah", "0 Ohm", "", {}},
+        {"kahverengi siyah turuncu", "10 KOhm +/- %20", "8 KOhm - 12 KOhm", {}},
+        {"sarı mor kırmızı altın", "4.7 KOhm +/- %5", "4.465 KOhm - 4.935 KOhm", {}},
+        {"sarı mor altın altın", "4.7 Ohm +/- %5", "4.465 Ohm - 4.935 Ohm", {}},
+        {"kahverengi siyah altın altın", "1 Ohm +/- %5", "0.95 Ohm - 1.05 Ohm", {}},
+        {"kahverengi siyah gümüş gümüş", "0.1 Ohm +/- %10", "0.09 Ohm - 0.11 Ohm", {}},
+        {"kahverengi siyah pembe altın", "0.01 Ohm +/- %5", "0.0095 Ohm - 0.0105 Ohm", {}},
+        {"mor kahverengi yeşil kahverengi kahverengi", "7.15 KOhm +/- %1", "7.0785 KOhm - 7.2215 KOhm", {}},
+        {"kahverengi siyah kahverengi kırmızı kahverengi",
+         "10.1 KOhm +/- %1",
+         "9.999 KOhm - 10.201 KOhm",
+         {}},
+        {"beyaz beyaz beyaz beyaz gri", "999 GOhm +/- %0.05", "998.5005 GOhm - 999.4995 GOhm", {}},
+        {"sarı mor siyah kırmızı turuncu", "47 KOhm +/- %0.05", "46.9765 KOhm - 47.0235 KOhm", {}},
+        {"sarı mor siyah kırmızı sarı", "47 KOhm +/- %0.02", "46.9906 KOhm - 47.0094 KOhm", {}},
+        {"sarı mor siyah kırmızı mavi", "47 KOhm +/- %0.25", "46.8825 KOhm - 47.1175 KOhm", {}},
+        {"kahverengi siyah siyah kırmızı kahverengi siyah", "10 KOhm +/- %1", "9.9 KOhm - 10.1 KOhm", 250},
+        {"kahverengi siyah siyah kırmızı kahverengi sarı", "10 KOhm +/- %1", "9.9 KOhm - 10.1 KOhm", 25},
+        {"kahverengi siyah siyah kırmızı kahverengi turuncu", "10 KOhm +/- %1", "9.9 KOhm - 10.1 KOhm", 15},
+        {"kahverengi siyah siyah kırmızı kahverengi gri", "10 KOhm +/- %1", "9.9 KOhm - 10.1 KOhm", 1},
+    };
+    for (const Row& row : rows) {
+        const Reading<MarkedValue> reading = ReadBands(colours(row.bands));
+        ASSERT_TRUE(reading.value) << row.bands << ": " << reading.refusal;
+        EXPECT_EQ(MarkedValueText(*reading.value), row.value) << row.bands;
+        const std::optional<ValueRange> range = RangeOf(*reading.value);
+        EXPECT_EQ(range ? RangeText(*range) : "", row.range) << row.bands;
+        EXPECT_EQ(reading.value->temperatureCoefficient, row.temperatureCoefficient) << row.bands;
+    }
+}
+
+TEST(ReadBands, RefusesAColourItsBandCannotHoldNamingTheBand) {
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"kahverengi", "Tek bant yalnız SİYAH olabilir (sıfır ohm)."},
+        {"sarı mor", "2 bantlı bir renk kodu yoktur."},
+        {"altın mor kırmızı altın", "1. bant: ALTIN rakam olamaz."},
+        {"siyah mor kırmızı altın", "1. bant: SİYAH ilk rakam olamaz."},
+        {"sarı gümüş kırmızı altın", "2. bant: GÜMÜŞ rakam olamaz."},
+        {"sarı pembe kırmızı altın", "2. bant: PEMBE rakam olamaz."},
+        {"sarı mor kırmızı beyaz", "4. bant: BEYAZ tolerans olamaz."},
+        {"sarı mor kırmızı siyah", "4. bant: SİYAH tolerans olamaz."},
+        {"sarı mor kırmızı pembe", "4. bant: PEMBE tolerans olamaz."},
+        {"sarı mor altın kırmızı kahverengi", "3. bant: ALTIN rakam olamaz."},
+        {"sarı mor siyah kırmızı beyaz", "5. bant: BEYAZ tolerans olamaz."},
+        {"sarı mor siyah kırmızı kahverengi beyaz", "6. bant: BEYAZ sıcaklık katsayısı olamaz."},
+        {"sarı mor siyah kırmızı kahverengi altın", "6. bant: ALTIN sıcaklık katsayısı olamaz."},
+        {"sarı mor siyah kırmızı kahverengi siyah siyah", "En çok 6 bant okunur."},
+    };
+    for (const auto& [bands, refusal] : rows)
+        EXPECT_EQ(ReadBands(colours(bands)).refusal, refusal) << bands;
+    EXPECT_EQ(ReadBands({}).refusal, "Renk verilmedi.");
+}
+
+TEST(ReadFromTheOtherEnd, TellsWhetherTheBandsReadBackwardsAreACodeAndWhichIsStandard) {
+    struct Row {
+        const char* bands;
+        std::string reversed; // empty: no valid code backwards
+        bool forwardStandard, reversedStandard;
+    };
+    const std::vector<Row> rows = {
+        // A 10 kOhm part read from the wrong end gives 120 Ohm: both are standard values.
+        {"kahverengi siyah siyah kırmızı kahverengi", "120 Ohm +/- %1", true, true},
+        {"sarı mor kırmızı altın", "", true, false},
+        {"kahverengi siyah siyah kırmızı kahverengi kırmızı", "", true, false},
+        // 1.87 kOhm (E48) backwards is 11.7 GOhm, an E192 value.
+        {"kahverengi gri mor kahverengi kahverengi", "11.7 GOhm +/- %1", true, true},
+        {"kırmızı turuncu beyaz kahverengi kahverengi", "119 KOhm +/- %2", false, false},
+        {"kahverengi yeşil mavi siyah kırmızı", "20.6 MOhm +/- %1", true, false},
+        {"kırmızı siyah sarı kırmızı kahverengi", "124 Ohm +/- %2", false, true},
+        {"kahverengi kırmızı kahverengi kahverengi kahverengi kahverengi", "1.11 KOhm +/- %2", true, true},
+    };
+    for (const Row& row : rows) {
+        const OtherEnd otherEnd = ReadFromTheOtherEnd(colours(row.bands));
+        EXPECT_EQ(otherEnd.reversed ? MarkedValueText(*otherEnd.reversed) : "", row.reversed) << row.bands;
+        EXPECT_EQ(otherEnd.forwardStandard, row.forwardStandard) << row.bands;
+        EXPECT_EQ(otherEnd.reversedStandard, row.reversedStandard) << row.bands;
+    }
+    EXPECT_FALSE(ReadFromTheOtherEnd(colours("kahverengi siyah turuncu")).reversed)
+        << "three bands have one end";
+}
+
+TEST(BandsForValue, GivesTheExactCodeOrSaysWhyThereIsNone) {
+    const std::vector<std::tuple<std::string, int, std::string>> rows = {
+        {"4.7", 4, "SARI MOR ALTIN"},
+        {"0.1", 4, "KAHVERENGİ SİYAH GÜMÜŞ"},
+        {"1", 4, "KAHVERENGİ SİYAH ALTIN"},
+        {"0.01", 4, "KAHVERENGİ SİYAH PEMBE"},
+        {"33k", 4, "TURUNCU TURUNCU TURUNCU"},
+        {"10", 4, "KAHVERENGİ SİYAH SİYAH"},
+        {"99G", 4, "BEYAZ BEYAZ BEYAZ"},
+        {"7.15k", 5, "MOR KAHVERENGİ YEŞİL KAHVERENGİ"},
+        {"10.1k", 5, "KAHVERENGİ SİYAH KAHVERENGİ KIRMIZI"},
+        {"4.7", 5, "SARI MOR SİYAH GÜMÜŞ"},
+        {"0.1", 5, "KAHVERENGİ SİYAH SİYAH PEMBE"},
+        {"7.15k", 4, "refused: 7.15 KOhm için 3 anlamlı rakam gerekir; 4 bantlı kod en çok 2 rakam taşır."},
+        {"4705", 5, "refused: 4.705 KOhm için 4 anlamlı rakam gerekir; 5 bantlı kod en çok 3 rakam taşır."},
+        {"0", 4, "refused: 0 ohm tek bir SİYAH bantla işaretlenir."},
+        {"0.001", 4,
+         "refused: 0.001 Ohm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı."},
+        {"100G", 4,
+         "refused: 100 GOhm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı."},
+        {"1", 6, "refused: Bant sayısı 4 ya da 5 olmalı."},
+    };
+    for (const auto& [text, count, expected] : rows)
+        EXPECT_EQ(shown(BandsForValue(*ReadValueText(text).value, count), names), expected)
+            << text << " " << count;
+}
+
+// Every E192 value in every decade the multipliers reach, written as five bands and read back with
+// a tolerance band, is the value it was written from.
+TEST(BandsForValue, ReadsBackAsTheValueItWasWrittenFrom) {
+    for (const int value : SeriesValues(Series::E192))
+        for (int power = -3; power <= 9; ++power) {
+            const Decimal ohms = MakeDecimal(std::uint64_t(value), power);
+            const Reading<std::vector<BandColour>> code = BandsForValue(ohms, 5);
+            ASSERT_TRUE(code.value) << code.refusal;
+            std::vector<BandColour> bands = *code.value;
+            bands.push_back(BandColour::Brown);
+            EXPECT_EQ(ReadBands(bands).value->ohms, ohms) << names(bands);
+        }
+}
+
+TEST(ESeries, HoldTheValuesOfTheStandardWithItsIrregularOnes) {
+    const std::vector<std::pair<Series, std::size_t>> counts = {
+        {Series::E3, 3},   {Series::E6, 6},   {Series::E12, 12},   {Series::E24, 24},
+        {Series::E48, 48}, {Series::E96, 96}, {Series::E192, 192},
+    };
+    for (const auto& [series, count] : counts)
+        EXPECT_EQ(SeriesValues(series).size(), count) << SeriesName(series);
+    EXPECT_EQ(SeriesValues(Series::E3), (std::vector<int>{100, 220, 470}));
+    EXPECT_EQ(SeriesValues(Series::E12),
+              (std::vector<int>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
+
+    // Rows: a value and the series it belongs to. Rounding the tenth roots would give 26, 32, 46, 83
+    // and 919 instead of the standard's 27, 33, 47, 82 and 920.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"27", "E12, E24"},
+        {"33k", "E6, E12, E24"},
+        {"4.7", "E3, E6, E12, E24, E192"},
+        {"82", "E12, E24"},
+        {"920", "E192"},
+        {"919", "yok"},
+        {"26", "yok"},
+        {"7.15k", "E48, E96, E192"},
+        {"10.1k", "E192"},
+        {"1", "E3, E6, E12, E24, E48, E96, E192"},
+        {"0.1", "E3, E6, E12, E24, E48, E96, E192"},
+        {"4705", "yok"},
+        {"0", "yok"},
+        {"9.1M", "E24"},
+    };
+    for (const auto& [text, series] : rows)
+        EXPECT_EQ(SeriesListText(SeriesOf(*ReadValueText(text).value)), series) << text;
+}
+
+TEST(ESeries, NameTheNearestValuesBelowAndAboveAcrossDecades) {
+    const std::vector<std::tuple<std::string, Series, std::string>> rows = {
+        {"4.8k", Series::E24, "4.7 KOhm 5.1 KOhm"}, {"4.8k", Series::E96, "4.75 KOhm 4.87 KOhm"},
+        {"4.7k", Series::E24, "4.3 KOhm 5.1 KOhm"}, {"950", Series::E24, "910 Ohm 1 KOhm"},
+        {"1k", Series::E12, "820 Ohm 1.2 KOhm"},    {"9.9", Series::E3, "4.7 Ohm 10 Ohm"},
+        {"919", Series::E192, "909 Ohm 920 Ohm"},   {"4705", Series::E96, "4.64 KOhm 4.75 KOhm"},
+        {"0.15", Series::E6, "0.1 Ohm 0.22 Ohm"},   {"999999", Series::E192, "988 KOhm 1 MOhm"},
+    };
+    for (const auto& [text, series, expected] : rows) {
+        const Neighbours near = NearestInSeries(*ReadValueText(text).value, series);
+        EXPECT_EQ(OhmsText(near.below) + " " + OhmsText(near.above), expected)
+            << text << " " << SeriesName(series);
+    }
+    EXPECT_EQ(SeriesNamed("E24"), Series::E24);
+    EXPECT_EQ(SeriesNamed("e192"), Series::E192);
+    EXPECT_FALSE(SeriesNamed("E25"));
+    EXPECT_FALSE(SeriesNamed(""));
+}
+
+TEST(ReadSmdCode, ReadsEveryCommonCodeAndRefusesTheRestWithTheReason) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"103", "10 KOhm"},
+        {"472", "4.7 KOhm"},
+        {"100", "10 Ohm"},
+        {"1002", "10 KOhm"},
+        {"4701", "4.7 KOhm"},
+        {"4R7", "4.7 Ohm"},
+        {"R47", "0.47 Ohm"},
+        {"47R", "47 Ohm"},
+        {"0R1", "0.1 Ohm"},
+        {"R010", "0.01 Ohm"},
+        {"10R0", "10 Ohm"},
+        {"4r7", "4.7 Ohm"},
+        {"01C", "10 KOhm"},
+        {"01A", "100 Ohm"},
+        {"68X", "49.9 Ohm"},
+        {"68S", "49.9 Ohm"},
+        {"96F", "97.6 MOhm"},
+        {"01Z", "0.1 Ohm"},
+        {"01Y", "1 Ohm"},
+        {"44H", "2.8 KOhm"},
+        {"44B", "2.8 KOhm"},
+        {"01d", "100 KOhm"},
+        {"0", "0 Ohm"},
+        {"00", "0 Ohm"},
+        {"000", "0 Ohm"},
+        {"", "refused: SMD kodu boş."},
+        {"01G", "refused: SMD kodu '01G' okunamadı: 'G' bir EIA-96 çarpan harfi değil."},
+        {"01Q", "refused: SMD kodu '01Q' okunamadı: 'Q' bir EIA-96 çarpan harfi değil."},
+        {"00C", "refused: SMD kodu '00C' okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı."},
+        {"97A", "refused: SMD kodu '97A' okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı."},
+        {"0000", "refused: SMD kodu '0000' okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır."},
+        {"002", "refused: SMD kodu '002' okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır."},
+    };
+    for (const auto& [code, expected] : rows)
+        EXPECT_EQ(shown(ReadSmdCode(code), OhmsText), expected) << code;
+    for (const std::string code : {"R", "47", "4R7R", "1R000", "10003", "1C", "A01", "4.7"})
+        EXPECT_EQ(
+            ReadSmdCode(code).refusal,
+            "SMD kodu '" + code +
+                "' tanınmadı: 3 ya da 4 rakam, R'li bir kod (4R7) ya da EIA-96 kodu (01C) bekleniyordu.")
+            << code;
+}
+
+TEST(ResultTips, TheValuePanelTellsRangeAndSeriesOnceEveryBandIsChosen) {
+    EXPECT_EQ(BandsValueTip("4", "7", "2", "5"),
+              "Aralık: 4.465 KOhm - 4.935 KOhm\nSeri: E3, E6, E12, E24, E192");
+    EXPECT_EQ(BandsValueTip("1", "0", "-2", "10"),
+              "Aralık: 0.09 Ohm - 0.11 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192");
+    EXPECT_EQ(BandsValueTip("2", "6", "0", "0.25"), "Aralık: 25.935 Ohm - 26.065 Ohm\nSeri: yok");
+    EXPECT_EQ(BandsValueTip("0", "0", "9", "1"), "Aralık: 0 Ohm - 0 Ohm\nSeri: yok");
+    EXPECT_EQ(BandsValueTip("4", "7", "", "5"), "");
+    EXPECT_EQ(BandsValueTip("4", "7", "2", ""), "");
+}
+
+TEST(ResultTips, TheColourPanelTellsWhetherTheValueIsStandardOrItsNearestOnes) {
+    EXPECT_EQ(StandardValueTip("4700"), "Standart değer: E3, E6, E12, E24, E192");
+    EXPECT_EQ(StandardValueTip("4705"),
+              "Standart değer değil.\nEn yakın E24 değerleri: 4.7 KOhm ve 5.1 KOhm\n"
+              "En yakın E96 değerleri: 4.64 KOhm ve 4.75 KOhm");
+    EXPECT_EQ(StandardValueTip("920"), "Standart değer: E192");
+    EXPECT_EQ(StandardValueTip("0"), "Standart değer değil.");
+}
+
+} // namespace
