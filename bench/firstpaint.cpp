@@ -16,8 +16,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
             // Queued, so that the window's children are painted and the whole picture is handed to
             // the display first; sync() then waits until the display server has taken it.
             QTimer::singleShot(0, qApp, [] {
@@ -31,8 +32,8 @@ protected:
 
 } // namespace
 
-void exitAfterFirstPaint(QWidget& window) {
-    window.installEventFilter(new ExitAfterFirstPaint(&window));
+void exitAfterFirstPaint() {
+    qApp->installEventFilter(new ExitAfterFirstPaint(qApp));
 }
 
 } // namespace bench

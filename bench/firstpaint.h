@@ -1,14 +1,13 @@
 #pragma once
 // How every program of the start-up benchmark ends: right after its window's first paint.
 
-class QWidget;
-
 namespace bench {
 
-// Ends the process once `window` has been painted for the first time and the picture has reached the
-// display server. It ends at once, without running any destructor, so that neither the peak memory
-// nor the instruction count of a run holds shut-down work (an application that has not used its
-// fonts yet would start the font configuration on its way out).
-void exitAfterFirstPaint(QWidget& window);
+// Ends the process once a window of the application has been painted for the first time and the
+// picture has reached the display server. To be called once the application exists. It ends at once,
+// without running any destructor, so that neither the peak memory nor the instruction count of a run
+// holds shut-down work (an application that has not used its fonts yet would start the font
+// configuration on its way out).
+void exitAfterFirstPaint();
 
 } // namespace bench

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     label.setFont(controls::windowDefaultFont());
     label.move(8, 8);
 #endif
-    bench::exitAfterFirstPaint(window);
+    bench::exitAfterFirstPaint();
     window.show();
     return QApplication::exec();
 }

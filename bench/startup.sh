@@ -13,10 +13,14 @@
 # each runs on its main thread up to the first paint (callgrind), which show changes too small for
 # the clock.
 #
-#   bench/startup.sh [RUNS]      (default 40 runs of each, after two warm-up runs of each)
+#   bench/startup.sh [RUNS [NAME=PROGRAM ...]]   (default 40 runs of each, after two warm-up runs of each)
+#
+# Each NAME=PROGRAM is one more program run in turn with the three, for a comparison: a benchmark
+# entry built from another tree or with other options (its bench/direnc_bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-40}
+shift $(($# > 0 ? 1 : 0))
 build=${DIRENC_BENCH_BUILD:-build-bench}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,7 +42,7 @@ echo "Display: a private Xvfb, 1280x1024x24, 96 dpi, no window manager, a sessio
 
 # The bus daemon's complaint that it may not raise its file limit is left out.
 bash tests/private_x_server.sh --screen 1280x1024x24 --dpi 96 \
-    dbus-run-session -- python3 - "$runs" "$build" "$work" <<'EOF' 2> >(grep -v 'Failed to set fd limit' >&2)
+    dbus-run-session -- python3 - "$runs" "$build" "$work" "$@" <<'EOF' 2> >(grep -v 'Failed to set fd limit' >&2)
 import glob
 import os
 import shutil
@@ -53,6 +57,9 @@ programs = {
     "text floor": f"{build}/bench/startup_floor_text",
     "empty floor": f"{build}/bench/startup_floor_empty",
 }
+for extra in sys.argv[4:]:
+    name, path = extra.split("=", 1)
+    programs[name] = path
 
 
 def once(path):
@@ -93,13 +100,20 @@ for name in programs:
           f"{statistics.median(s):8.0f} {min(s):6} {max(s):6} {s3 - s1:6.0f}")
 # The ratio of the medians, and the median of the ratios within each round: neighbours in time share
 # the machine's load of the moment, so the second moves less when the machine is busy.
+floors = ("text floor", "empty floor")
+compared = [name for name in programs if name not in floors]
 print(f"{'ratios':33} {'time':>6} {'memory':>8}   {'run by run: time':>16} {'memory':>8}")
-for floor in ("text floor", "empty floor"):
-    rt = statistics.median(times["direnc"]) / statistics.median(times[floor])
-    rm = statistics.median(sizes["direnc"]) / statistics.median(sizes[floor])
-    pt = statistics.median(d / f for d, f in zip(times["direnc"], times[floor]))
-    pm = statistics.median(d / f for d, f in zip(sizes["direnc"], sizes[floor]))
-    print(f"  direnc / {floor:22} {rt:6.2f} {rm:8.2f}   {pt:16.2f} {pm:8.2f}")
+for name in compared:
+    for floor in floors:
+        rt = statistics.median(times[name]) / statistics.median(times[floor])
+        rm = statistics.median(sizes[name]) / statistics.median(sizes[floor])
+        pt = statistics.median(d / f for d, f in zip(times[name], times[floor]))
+        pm = statistics.median(d / f for d, f in zip(sizes[name], sizes[floor]))
+        print(f"  {name + ' / ' + floor:31} {rt:6.2f} {rm:8.2f}   {pt:16.2f} {pm:8.2f}")
+for name in compared[1:]:
+    # Within each round, against the program: what the other build gains or loses, in ms.
+    gain = statistics.median(d - o for d, o in zip(times["direnc"], times[name]))
+    print(f"  {name}: {gain:+.1f} ms a run against direnc (median of the rounds' differences)")
 
 if shutil.which("valgrind") is None:
     print("Instructions: valgrind is not installed, left out")
@@ -122,6 +136,7 @@ for name, path in programs.items():
     main = next(v for k, v in per_thread.items() if k.endswith("-01"))
     counts[name] = main
     print(f"{name:12} {main / 1e6:12.1f} {sum(per_thread.values()) / 1e6:12.1f}")
-for floor in ("text floor", "empty floor"):
-    print(f"  direnc / {floor:22} {counts['direnc'] / counts[floor]:6.2f} (main thread)")
+for name in compared:
+    for floor in floors:
+        print(f"  {name + ' / ' + floor:31} {counts[name] / counts[floor]:6.2f} (main thread)")
 EOF

@@ -1,5 +1,7 @@
 #include "codetable/chart.h"
 
+#include "assets/pictures.h"
+#include "controls/fonts.h"
 #include "core/colours.h"
 
 #include <QFontMetricsF>
@@ -42,11 +44,11 @@ struct Column {
 // clang-format off
 const Column Columns[] = {
     {0, 325, "RENK", Qt::AlignLeft, SmallText},
-    {325, 535, "1.BAND", Qt::AlignHCenter, LargeText},
-    {535, 745, "2.BAND", Qt::AlignHCenter, LargeText},
-    {745, 955, "3.BAND", Qt::AlignHCenter, LargeText},
-    {955, 1218, "ÇARPAN", Qt::AlignRight, SmallText},
-    {1218, 1498, "TOLERANS", Qt::AlignRight, SmallText},
+    {325, 535, core::BandCaptions[0].data(), Qt::AlignHCenter, LargeText},
+    {535, 745, core::BandCaptions[1].data(), Qt::AlignHCenter, LargeText},
+    {745, 955, core::BandCaptions[2].data(), Qt::AlignHCenter, LargeText},
+    {955, 1218, core::BandCaptions[3].data(), Qt::AlignRight, SmallText},
+    {1218, 1498, core::BandCaptions[4].data(), Qt::AlignRight, SmallText},
 };
 // clang-format on
 constexpr std::size_t ColumnCount = std::size(Columns);
@@ -103,8 +105,8 @@ struct Picture {
 
 // The four-band resistor above the grid and the five-band one below it, each stretched to its place.
 const Picture Pictures[] = {
-    {":/assets/resistor4.svg", {325, 92, 1166, 214}},
-    {":/assets/resistor5.svg", {325, 1295, 1172, 223}},
+    {assets::FourBandResistor, {325, 92, 1166, 214}},
+    {assets::FiveBandResistor, {325, 1295, 1172, 223}},
 };
 
 struct Arrow {
@@ -146,7 +148,7 @@ const Title Titles[] = {
 constexpr double TitleOutline = 3;
 
 QFont chartFont(int pixelSize, bool italic = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(controls::family(controls::Face::Sans));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(true);

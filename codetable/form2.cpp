@@ -31,10 +31,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     Label1 = new controls::Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBackColour(0x00FF0000);
-    Label1->setForeColour(0x8000000E);
+    Label1->setForeColour(controls::HighlightedText);
     controls::placeTwips(Label1, 1200, 30, 4485, 195);
     Label1->setAutoSize(true);
-    Label1->setText(QStringLiteral("Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri"));
+    Label1->setCaption(QStringLiteral("Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri"));
 
     OLE1 = new ChartArea(this);
     OLE1->setObjectName(QStringLiteral("OLE1"));

@@ -1,11 +1,15 @@
 #include "controls/accessibility.h"
 
+#include "controls/commandbutton.h"
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/multilinetext.h"
+#include "controls/picturebutton.h"
 #include "controls/shape.h"
 #include "controls/stretchimage.h"
 #include "controls/swatch.h"
+#include "controls/textbox.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -39,8 +43,11 @@ bool clickCouldReach(const QWidget* widget) {
     const QWidget* window = widget->window();
     if (blockedByModalBox(window))
         return false;
+    // Where no child lies, the click lands on the window itself: a box that is a window of its own.
     const QWidget* topmost = window->childAt(widget->mapTo(window, widget->rect().center()));
-    return topmost == widget || (topmost != nullptr && widget->isAncestorOf(topmost));
+    if (topmost == nullptr)
+        topmost = window;
+    return topmost == widget || widget->isAncestorOf(topmost);
 }
 
 namespace {
@@ -142,7 +149,7 @@ private:
     Label* label() const { return static_cast<Label*>(widget()); }
 };
 
-// A push button, Qt's own or one of this layer's, pressed as Qt presses it (an animated click, so
+// A push button of this layer, pressed as Qt presses it (an animated click, so
 // that a box the click opens does not hold up the tool that pressed).
 class ButtonActions : public QAccessibleWidget {
 public:
@@ -434,11 +441,6 @@ template <class T> bool is(const QString& className) {
     return className == QLatin1String(T::staticMetaObject.className());
 }
 
-// Asked first with the class of the object itself, before any of its base classes.
-bool mostDerived(const QString& className, QObject* object) {
-    return className == QLatin1String(object->metaObject()->className());
-}
-
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType())
         return nullptr; // the application object and other non-widgets keep Qt's own
@@ -451,16 +453,14 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
         return new FrameAccessible(static_cast<Frame*>(object));
     if (is<StretchImage>(className) || is<Shape>(className) || is<Line>(className))
         return new OwnNameAccessible(widget, QAccessible::Graphic);
-    // Every push button and text box, this layer's and Qt's own (a message box's button), so that
-    // none acts or takes text where the mouse and the keyboard could not.
-    if (mostDerived(className, object)) {
-        if (auto* button = qobject_cast<QPushButton*>(object))
-            return new ButtonAccessible(button);
-        if (auto* box = qobject_cast<QLineEdit*>(object))
-            return new TextBoxAccessible(box);
-        if (auto* box = qobject_cast<QPlainTextEdit*>(object))
-            return new MultiLineAccessible(box);
-    }
+    // This layer's buttons and text boxes, so that none acts or takes text where the mouse and the
+    // keyboard could not; the toolkit's own (a message box's button) keep its interfaces.
+    if (is<CommandButton>(className) || is<PictureButton>(className))
+        return new ButtonAccessible(static_cast<QPushButton*>(object));
+    if (is<TextBox>(className))
+        return new TextBoxAccessible(static_cast<QLineEdit*>(object));
+    if (is<MultiLineText>(className))
+        return new MultiLineAccessible(static_cast<QPlainTextEdit*>(object));
     if (isPlainWindow(className, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
@@ -469,11 +469,7 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
 } // namespace
 
 void installAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(controlsFactory);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(controlsFactory);
 }
 
 } // namespace controls

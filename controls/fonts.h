@@ -22,8 +22,13 @@ constexpr bool hasStyle(Style style, Style part) {
 // The point size of every screen font of the windows, captions and texts alike.
 inline constexpr qreal WindowFontPoints = 8.25;
 
+// The family of each face.
+inline QString family(Face face) {
+    return face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif");
+}
+
 inline QFont screenFont(Face face, qreal points, Style style = Style::Regular) {
-    QFont font(face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
+    QFont font(family(face));
     font.setStyleHint(face == Face::Sans ? QFont::SansSerif : QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(hasStyle(style, Style::Bold));

@@ -1,7 +1,5 @@
 #include "controls/frame.h"
 
-#include "controls/accessibility.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -14,7 +12,6 @@ constexpr int captionGap = 2;  // ground kept clear of the border line on each s
 } // namespace
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -67,9 +64,9 @@ void Frame::paintEvent(QPaintEvent*) {
 
     // Etched line: a button-shadow line with a button-highlight line one pixel below and right of it.
     const QRect box(0, borderTop(), width() - 1, height() - borderTop() - 1);
-    p.setPen(resolveColour(systemColour(20), pal));
+    p.setPen(resolveColour(ButtonHighlight, pal));
     p.drawRect(box.translated(1, 1).adjusted(0, 0, -1, -1));
-    p.setPen(resolveColour(systemColour(16), pal));
+    p.setPen(resolveColour(ButtonShadow, pal));
     p.drawRect(box.adjusted(0, 0, -1, -1));
 
     const QRect caption = captionRect();

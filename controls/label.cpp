@@ -1,7 +1,5 @@
 #include "controls/label.h"
 
-#include "controls/accessibility.h"
-
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -14,12 +12,11 @@ constexpr int borderWidth = 1;
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Label::Label(const QString& caption, QWidget* parent) : Label(parent) {
-    setText(caption);
+    setCaption(caption);
 }
 
 void Label::setBackColour(OLE_COLOR c) {
@@ -43,13 +40,13 @@ void Label::setAutoSize(bool on) {
     fit();
 }
 
-void Label::setText(const QString& caption) {
+void Label::setCaption(const QString& caption) {
     QLabel::setText(caption);
     fit();
 }
 
-void Label::clear() {
-    setText(QString());
+void Label::clearCaption() {
+    setCaption(QString());
 }
 
 bool Label::hasClickProcedure() const {

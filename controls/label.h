@@ -33,10 +33,12 @@ public:
     // Whether a procedure answers this label's clicks; such a label reads as a button.
     bool hasClickProcedure() const;
 
-public slots:
-    // Hide QLabel's own so that an auto-size label refits the moment its caption changes.
-    void setText(const QString& caption);
-    void clear();
+    // The caption, through which an auto-size label refits the moment it changes. QLabel's own
+    // setText() and clear() are not virtual and would leave the size as it was.
+    void setCaption(const QString& caption);
+    void clearCaption();
+    void setText(const QString&) = delete;
+    void clear() = delete;
 
 signals:
     void clicked();

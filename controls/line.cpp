@@ -1,6 +1,5 @@
 #include "controls/line.h"
 
-#include "controls/accessibility.h"
 #include "controls/twips.h"
 
 #include <QPainter>
@@ -10,7 +9,6 @@
 namespace controls {
 
 Line::Line(QWidget* parent) : QWidget(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -3,17 +3,19 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace controls {
 
 namespace {
 
-// One row per system colour number. A row with a palette role takes its colour from the painting
-// window's palette, which is lightPalette(); a row without one (NoRole) is fixed, because the band
-// colours built on it must read the same under every theme.
+// One row per system colour the windows use. A row with a palette role takes its colour from the
+// painting window's palette, which is lightPalette(); a row without one (NoRole) is fixed, because the
+// band colours built on it must read the same under every theme.
 struct SystemColourRow {
+    OLE_COLOR colour;
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
     QRgb fixed;
@@ -21,51 +23,35 @@ struct SystemColourRow {
 
 constexpr QPalette::ColorGroup Follow = QPalette::Current;
 
-constexpr SystemColourRow followRole(QPalette::ColorRole role, QPalette::ColorGroup group = Follow) {
-    return {group, role, 0};
+constexpr SystemColourRow followRole(OLE_COLOR c, QPalette::ColorRole role,
+                                     QPalette::ColorGroup group = Follow) {
+    return {c, group, role, 0};
 }
 
-constexpr SystemColourRow fixedRgb(int red, int green, int blue) {
-    return {Follow, QPalette::NoRole, qRgb(red, green, blue)};
+constexpr SystemColourRow fixedRgb(OLE_COLOR c, int red, int green, int blue) {
+    return {c, Follow, QPalette::NoRole, qRgb(red, green, blue)};
 }
 
-constexpr std::array<SystemColourRow, 31> systemColours{{
-    followRole(QPalette::Button),                         // 0 scroll bar groove
-    followRole(QPalette::Dark),                           // 1 desktop
-    followRole(QPalette::Highlight, QPalette::Active),    // 2 active title bar
-    followRole(QPalette::Mid),                            // 3 inactive title bar
-    followRole(QPalette::Window),                         // 4 menu
-    followRole(QPalette::Base),                           // 5 window background
-    followRole(QPalette::Shadow),                         // 6 window frame
-    fixedRgb(0, 0, 0),                                    // 7 menu text
-    followRole(QPalette::WindowText),                     // 8 window text
-    fixedRgb(255, 255, 255),                              // 9 title bar text
-    fixedRgb(180, 180, 180),                              // 10 active border
-    fixedRgb(192, 192, 192),                              // 11 inactive border
-    fixedRgb(128, 128, 128),                              // 12 application work space
-    followRole(QPalette::Highlight),                      // 13 highlight
-    followRole(QPalette::HighlightedText),                // 14 highlighted text
-    followRole(QPalette::Button),                         // 15 button face
-    followRole(QPalette::Dark),                           // 16 button shadow
-    followRole(QPalette::Text, QPalette::Disabled),       // 17 grey (disabled) text
-    followRole(QPalette::ButtonText),                     // 18 button text
-    followRole(QPalette::WindowText, QPalette::Disabled), // 19 inactive title bar text
-    followRole(QPalette::Light),                          // 20 button highlight
-    followRole(QPalette::Shadow),                         // 21 dark 3D shadow
-    followRole(QPalette::Midlight),                       // 22 light 3D edge
-    followRole(QPalette::ToolTipText),                    // 23 tooltip text
-    followRole(QPalette::ToolTipBase),                    // 24 tooltip background
-    followRole(QPalette::Button),                         // 25 unassigned
-    followRole(QPalette::Link),                           // 26 hot-tracked item
-    followRole(QPalette::Highlight, QPalette::Active),    // 27 active title bar gradient
-    followRole(QPalette::Mid),                            // 28 inactive title bar gradient
-    followRole(QPalette::Highlight),                      // 29 menu highlight
-    followRole(QPalette::Window),                         // 30 menu bar
-}};
+constexpr SystemColourRow systemColours[] = {
+    followRole(WindowBackground, QPalette::Base),
+    followRole(WindowFrame, QPalette::Shadow),
+    fixedRgb(MenuText, 0, 0, 0),
+    followRole(WindowText, QPalette::WindowText),
+    fixedRgb(TitleBarText, 255, 255, 255),
+    fixedRgb(ActiveBorder, 180, 180, 180),
+    fixedRgb(InactiveBorder, 192, 192, 192),
+    fixedRgb(ApplicationWorkspace, 128, 128, 128),
+    followRole(Highlight, QPalette::Highlight),
+    followRole(HighlightedText, QPalette::HighlightedText),
+    followRole(ButtonFace, QPalette::Button),
+    followRole(ButtonShadow, QPalette::Dark),
+    followRole(ButtonText, QPalette::ButtonText),
+    followRole(ButtonHighlight, QPalette::Light),
+};
 
-// Numbers past the table are not defined by any desktop; the button face is the least surprising
-// colour for a control to show.
-constexpr SystemColourRow unknownSystemColour = followRole(QPalette::Button);
+// Any other system colour is one no window uses; the button face is the least surprising colour for
+// a control to show.
+constexpr SystemColourRow unknownSystemColour = followRole(ButtonFace, QPalette::Button);
 
 } // namespace
 
@@ -94,8 +80,9 @@ bool isSystemColour(OLE_COLOR c) {
 QColor resolveColour(OLE_COLOR c, const QPalette& palette) {
     if (!isSystemColour(c))
         return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
-    const std::uint32_t number = c & 0x00FFFFFFu;
-    const SystemColourRow& row = number < systemColours.size() ? systemColours[number] : unknownSystemColour;
+    const auto known = std::find_if(std::begin(systemColours), std::end(systemColours),
+                                    [c](const SystemColourRow& row) { return row.colour == c; });
+    const SystemColourRow& row = known != std::end(systemColours) ? *known : unknownSystemColour;
     if (row.role == QPalette::NoRole)
         return QColor::fromRgb(row.fixed);
     return palette.color(row.group, row.role);

@@ -16,12 +16,21 @@ constexpr OLE_COLOR systemColour(unsigned number) {
     return 0x80000000u | number;
 }
 
-// The system colours the windows use by name.
-inline constexpr OLE_COLOR ButtonFace = systemColour(15);
-inline constexpr OLE_COLOR ButtonText = systemColour(18);
+// The system colours the windows and the controls use, each by its one name.
 inline constexpr OLE_COLOR WindowBackground = systemColour(5);
 inline constexpr OLE_COLOR WindowFrame = systemColour(6);
+inline constexpr OLE_COLOR MenuText = systemColour(7);
 inline constexpr OLE_COLOR WindowText = systemColour(8);
+inline constexpr OLE_COLOR TitleBarText = systemColour(9);
+inline constexpr OLE_COLOR ActiveBorder = systemColour(10);
+inline constexpr OLE_COLOR InactiveBorder = systemColour(11);
+inline constexpr OLE_COLOR ApplicationWorkspace = systemColour(12);
+inline constexpr OLE_COLOR Highlight = systemColour(13);
+inline constexpr OLE_COLOR HighlightedText = systemColour(14);
+inline constexpr OLE_COLOR ButtonFace = systemColour(15);
+inline constexpr OLE_COLOR ButtonShadow = systemColour(16);
+inline constexpr OLE_COLOR ButtonText = systemColour(18);
+inline constexpr OLE_COLOR ButtonHighlight = systemColour(20);
 
 bool isSystemColour(OLE_COLOR c);
 

@@ -1,7 +1,5 @@
 #include "controls/picturebutton.h"
 
-#include "controls/picturesahead.h"
-
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>
 
@@ -25,7 +23,7 @@ void PictureButton::setBackColour(OLE_COLOR c) {
 }
 
 void PictureButton::setPicture(const QString& svgResourcePath, QSize pixelSize) {
-    renderer_ = pictureRenderer(svgResourcePath);
+    renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     pictureSize_ = pixelSize;
     update();

@@ -1,7 +1,5 @@
 #include "controls/shape.h"
 
-#include "controls/accessibility.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,7 +8,6 @@
 namespace controls {
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,20 +1,16 @@
 #include "controls/stretchimage.h"
 
-#include "controls/accessibility.h"
-#include "controls/picturesahead.h"
-
 #include <QPainter>
 
 namespace controls {
 
 StretchImage::StretchImage(QWidget* parent) : QWidget(parent) {
-    installAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void StretchImage::setPicture(const QString& svgResourcePath) {
-    renderer_ = pictureRenderer(svgResourcePath);
+    renderer_ = std::make_unique<QSvgRenderer>(svgResourcePath);
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     update();
 }

@@ -1,7 +1,5 @@
 #include "controls/swatch.h"
 
-#include "controls/accessibility.h"
-
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -24,7 +22,6 @@ void drawFocusMark(QPainter& p, const QRect& r) {
 } // namespace
 
 Swatch::Swatch(QWidget* parent) : ClickArea(parent) {
-    installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -9,8 +9,9 @@ namespace controls {
 // box, whose client area is the given size in twips.
 void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeightTwips);
 
-// Places the window in the middle of its screen's available area where it fits; where it does not,
-// its top-left corner stays on that area, so that the title bar and the close box can be reached.
+// Places the window, with its frame where a window manager gives it one, in the middle of its
+// screen's available area where it fits; where it does not, its top-left corner stays on that area,
+// so that the title bar and the close box can be reached.
 void centreOnScreen(QWidget* window);
 
 } // namespace controls

@@ -80,6 +80,7 @@ constexpr std::array<NamedColour, PaletteCount> Palette{
     // colour of the code, so it has a name of its own.
     NamedColour{0x8000000C, "KOYU GRİ"},
 };
+static_assert(Palette[GoldPaletteIndex].colour == code(Gold).colour);
 
 void checkRange(int value, int count, const char* what) {
     if (value < 0 || value >= count)
@@ -141,12 +142,11 @@ OLE_COLOR PaletteColour(int index) {
     return Palette[index].colour;
 }
 
-std::string BandSpokenName(std::string_view band, OLE_COLOR colour) {
+std::optional<std::string> BandSpokenName(std::string_view band, OLE_COLOR colour) {
     const std::string_view name = bandColourName(colour);
-    std::string spoken(band);
-    if (!name.empty())
-        spoken.append(": ").append(name);
-    return spoken;
+    if (name.empty())
+        return std::nullopt;
+    return std::string(band).append(": ").append(name);
 }
 
 std::string SwatchSpokenDescription(std::string_view picker, const std::optional<std::string>& bandText) {

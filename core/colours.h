@@ -16,9 +16,17 @@ using OLE_COLOR = std::uint32_t;
 inline constexpr OLE_COLOR ResetGrey = 0x00646464;
 
 inline constexpr int PickerCount = 4;
+
+// The captions of the five bands of a five-band resistor, as the colour panel's bands and the code
+// table's columns write them. The value panel's four pickers are the bands of a four-band one.
+inline constexpr std::string_view BandCaptions[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
+inline constexpr std::string_view PickerCaptions[PickerCount] = {BandCaptions[0], BandCaptions[1],
+                                                                 BandCaptions[3], BandCaptions[4]};
 inline constexpr int ColumnCount = 12;
 inline constexpr int SwatchCount = PickerCount * ColumnCount;
 inline constexpr int PaletteCount = 12;
+// The palette swatch of gold, the multiplier ten to the power -1.
+inline constexpr int GoldPaletteIndex = 10;
 
 // The twelve colours of the colour code, in the order of the code table's rows: the digit colours
 // black to white, then gold and silver.
@@ -55,10 +63,10 @@ std::string_view ColumnColourName(int column);
 // ten `index`.
 OLE_COLOR PaletteColour(int index);
 
-// What a screen reader calls a band: its caption and the name of the colour that a swatch or palette
-// swatch gave it ("1.BAND: SARI"), or the caption alone for any other colour (the reset grey, the
-// start colours of the bands).
-std::string BandSpokenName(std::string_view band, OLE_COLOR colour);
+// What a screen reader calls a band in a colour that a swatch or palette swatch can give it: its
+// caption and the colour's name ("1.BAND: SARI"). Nothing for a colour without a name, such as the
+// reset grey; the silver that band 1 starts in is a swatch's colour and is named.
+std::optional<std::string> BandSpokenName(std::string_view band, OLE_COLOR colour);
 
 // What a screen reader adds about a swatch of the picker `picker` (its caption): which band it is for
 // and the band value text it gives ("1.BAND için renk, değeri 4"), if it gives one.

@@ -155,10 +155,6 @@ int DigitValue(std::string_view digit) {
     return digit.size() == 1 && isDigit(digit.front()) ? digit.front() - '0' : 0;
 }
 
-int DigitValue(int digit) {
-    return digit;
-}
-
 bool IsAboveZero(std::string_view text) {
     return TextToNumber(text) > 0;
 }

@@ -40,9 +40,8 @@ std::string Blanks(int count);
 
 double Power(double base, double exponent);
 
-// A one-digit text "0" to "9" gives its digit; any other text gives 0. An integer passes unchanged.
+// A one-digit text "0" to "9" gives its digit; any other text gives 0.
 int DigitValue(std::string_view digit);
-int DigitValue(int digit);
 
 // `text` read as a number is greater than zero.
 bool IsAboveZero(std::string_view text);

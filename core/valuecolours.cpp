@@ -5,12 +5,6 @@
 #include "core/resistance.h"
 
 namespace core {
-namespace {
-
-// Multiplier index of gold, ten to the power -1: a one-digit value d is read as d0 x 0.1.
-constexpr int GoldMultiplier = 10;
-
-} // namespace
 
 ValueColours ColoursFromValue(std::string_view entry) {
     ValueColours result;
@@ -29,7 +23,7 @@ ValueColours ColoursFromValue(std::string_view entry) {
     result.thirdBand = IsAboveZero(digit3);
     result.multiplier = result.thirdBand ? length - 3 : length - 2;
     if (length == 1)
-        result.multiplier = GoldMultiplier; // "5" has no second digit of its own: 50 x 0.1
+        result.multiplier = GoldPaletteIndex; // "5" has no second digit of its own: 50 x 0.1
     result.band1 = DigitValue(digit1);
     result.band2 = DigitValue(digit2); // empty for one digit, which reads as the 0 of "50"
     result.band3 = DigitValue(digit3);

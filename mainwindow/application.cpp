@@ -2,18 +2,23 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/windowsystem.h"
 
-#include "controls/fontwarmup.h"
+#include "controls/accessibility.h"
 
 #include "appinfo.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace mainwindow {
 
@@ -22,8 +27,8 @@ namespace {
 // The butterfly at the sizes docks and task switchers ask for, 16 to 128 pixels, from the pixels
 // drawn at build time (":/icon/16.argb32" and so on: square, premultiplied ARGB32, stored
 // uncompressed), used where they lie. An icon made from the SVG would be drawn again at every size
-// each time it is given to a window, and one made from PNGs would decode them all at start: about
-// eight times the work of these, which is half of what drawing the SVG at two sizes took.
+// each time it is given to a window, and one made from PNGs would decode them all at start
+// (bench/README.md).
 QIcon butterflyIcon() {
     QIcon icon;
     const QDir folder(QStringLiteral(":/icon"));
@@ -59,19 +64,26 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);
+    controls::installAccessibleFactory();
 }
 
-int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window)) {
-    controls::FontWarmUp fonts(Form1::pictures());
+int runProgram(int argc, char* argv[]) {
     expectWindowSystem(argc, argv);
+    // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
+    // (bench/README.md): the system's font configuration is read on a second thread while the main
+    // thread connects to the display, and the toolkit's font list is filled on another while the main
+    // thread builds the window; a font used meanwhile waits for it on the font database's own lock.
+    // Neither thread draws or touches a window.
+    std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
     windowSystemOpened();
     setUpApplication(application);
-    fonts.applicationExists();
+    // Before the first font is used, so that the configuration is never read twice side by side.
+    fontConfiguration.join();
+    // Every function of QFontDatabase may be called from any thread; the first fills the list.
+    std::thread fontList([] { QFontDatabase::families(); });
     Form1 form;
-    fonts.finish();
-    if (beforeShow != nullptr)
-        beforeShow(form);
+    fontList.join();
     form.showCentred();
     return QApplication::exec();
 }

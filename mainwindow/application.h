@@ -5,7 +5,6 @@
 
 class QApplication;
 class QCoreApplication;
-class QWidget;
 
 namespace mainwindow {
 
@@ -17,14 +16,13 @@ QString applicationName();
 // Without the toolkit's translation file it keeps its defaults.
 void loadTurkishStandardTexts(QCoreApplication& application);
 
-// Names the application, gives it its icon, and loads the toolkit's Turkish standard texts. Called
-// once, right after the QApplication is made (by the program and by the widget tests).
+// Names the application, gives it its icon, loads the toolkit's Turkish standard texts and installs
+// the controls' accessible interfaces. Called once, right after the QApplication is made (by the
+// program and by the widget tests).
 void setUpApplication(QApplication& application);
 
 // The program's start-up and event loop: makes the application and sets it up, builds the main
 // window (its load procedure runs as it is built), shows it centred and runs until the program ends.
-// `beforeShow`, when given, receives the window just before it is shown; the start-up benchmark hooks
-// in there, so that it times exactly what the program does.
-int runProgram(int argc, char* argv[], void (*beforeShow)(QWidget& window) = nullptr);
+int runProgram(int argc, char* argv[]);
 
 } // namespace mainwindow

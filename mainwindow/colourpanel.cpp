@@ -5,6 +5,7 @@
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/messagebox.h"
 #include "controls/shape.h"
 #include "controls/swatch.h"
 #include "controls/textbox.h"
@@ -18,7 +19,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 namespace mainwindow {
@@ -26,11 +26,8 @@ namespace {
 
 using controls::placeTwips;
 
-// What each band label stands for, by its index, in the words of the band pickers.
-constexpr const char* BandNames[] = {"1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"};
-
 constexpr controls::OLE_COLOR Green = 0x0000FF00;
-constexpr controls::OLE_COLOR MenuText = controls::systemColour(7);
+using controls::MenuText;
 
 } // namespace
 
@@ -137,8 +134,8 @@ void ColourPanel::TAMAMCB_Click() {
         showBand(band, PICC[paletteIndex[band]]->backColour());
     // The value travels through DEGERLB as text: it holds the entry's number text, then the resistance.
     // Nothing is drawn in between, so the user sees only the resistance.
-    DEGERLB->setText(QString::fromStdString(result.value));
-    DEGERLB->setText(QString::fromStdString(result.resistance));
+    DEGERLB->setCaption(QString::fromStdString(result.value));
+    DEGERLB->setCaption(QString::fromStdString(result.resistance));
     // Whether the value is standard, shown only when the pointer rests on it.
     DEGERLB->setToolTip(QString::fromUtf8(core::StandardValueTip(result.value)));
 }
@@ -147,25 +144,24 @@ void ColourPanel::reset() {
     for (int band = 0; band < int(LBD.size()); ++band)
         showBand(band, core::ResetGrey);
     TXX->setText(QString());
-    DEGERLB->setText(QString());
+    DEGERLB->setCaption(QString());
     DEGERLB->setToolTip(QString());
 }
 
-// Only the palette's colours have names: a band in the reset grey or its start colour is named alone
-// and shows no tooltip.
+// Only the palette's colours have names: a band in the reset grey is named by its caption alone and
+// shows no tooltip.
 void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
     LBD[band]->setBackColour(colour);
-    const std::string spoken = core::BandSpokenName(BandNames[band], colour);
-    LBD[band]->setAccessibleName(QString::fromUtf8(spoken));
+    const std::optional<std::string> spoken = core::BandSpokenName(core::BandCaptions[band], colour);
+    LBD[band]->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::BandCaptions[band]))));
     // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
-    const bool named = spoken != BandNames[band]; // a colour without a name leaves the band's alone
-    LBD[band]->setToolTip(named ? QString::fromUtf8(spoken) : QString());
+    LBD[band]->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 void ColourPanel::askForDigits() {
     const QScopedValueRollback asking(askingForDigits_, true);
-    QMessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"), QMessageBox::Ok,
-                    this);
+    controls::MessageBox box(QMessageBox::NoIcon, applicationName(), QStringLiteral("RAKAM GiRiNiZ"),
+                             QMessageBox::Ok, this);
     // The box takes the main window's light palette, which a window of its own does not: the
     // attribute hands the palette on and placing the box under the panel again takes it up. It is
     // shared, not copied, so the style's cached drawings of the button serve every box. The box

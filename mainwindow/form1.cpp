@@ -20,6 +20,7 @@ using controls::placeTwips;
 using controls::screenFont;
 
 struct ToolbarButton {
+    controls::PictureButton* Form1::*member;
     const char* name;
     const char* caption;
     int left;
@@ -35,16 +36,16 @@ struct ToolbarButton {
 // above it, and "ÇIKIŞ" reaches 15 twips past the window's right edge.
 // clang-format off
 const ToolbarButton ToolbarButtons[] = {
-    {"TABLOCB", "TABLO", 0, 885, 0x00FF8080, ToolbarButton::SerifBold, "RENK KOD TABLOSU",
-     ":/assets/tablo.svg", {29, 32}},
-    {"HELPCB", "YARDIM", 870, 825, 0x000080FF, ToolbarButton::SerifRegular, "YARDIM", ":/assets/yardim.svg",
-     {28, 28}},
-    {"RENKBULCB", "RENGiNi BUL", 1710, 1155, 0x008080FF, ToolbarButton::WindowDefault, nullptr,
-     ":/assets/renkbul.svg", {31, 29}},
-    {"DEGERBULCB", "DEĞERiNi BUL", 2880, 1245, 0x00C0C000, ToolbarButton::WindowDefault, nullptr,
-     ":/assets/degerbul.svg", {30, 30}},
-    {"CIKISCB", "ÇIKIŞ", 4140, 885, 0x8000000D, ToolbarButton::SerifBold, "ÇIKIŞ", ":/assets/cikis.svg",
-     {32, 32}},
+    {&Form1::TABLOCB, "TABLOCB", "TABLO", 0, 885, 0x00FF8080, ToolbarButton::SerifBold,
+     "RENK KOD TABLOSU", ":/assets/tablo.svg", {29, 32}},
+    {&Form1::HELPCB, "HELPCB", "YARDIM", 870, 825, 0x000080FF, ToolbarButton::SerifRegular,
+     "YARDIM", ":/assets/yardim.svg", {28, 28}},
+    {&Form1::RENKBULCB, "RENKBULCB", "RENGiNi BUL", 1710, 1155, 0x008080FF, ToolbarButton::WindowDefault,
+     nullptr, ":/assets/renkbul.svg", {31, 29}},
+    {&Form1::DEGERBULCB, "DEGERBULCB", "DEĞERiNi BUL", 2880, 1245, 0x00C0C000, ToolbarButton::WindowDefault,
+     nullptr, ":/assets/degerbul.svg", {30, 30}},
+    {&Form1::CIKISCB, "CIKISCB", "ÇIKIŞ", 4140, 885, controls::Highlight, ToolbarButton::SerifBold,
+     "ÇIKIŞ", ":/assets/cikis.svg", {32, 32}},
 };
 // clang-format on
 
@@ -69,19 +70,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-QStringList Form1::pictures() {
-    QStringList paths = HelpPanel::pictures();
-    for (const ToolbarButton& row : ToolbarButtons)
-        paths += QString::fromUtf8(row.picture);
-    return paths;
-}
-
 void Form1::createToolbar() {
-    controls::PictureButton** members[] = {&TABLOCB, &HELPCB, &RENKBULCB, &DEGERBULCB, &CIKISCB};
-    int i = 0;
     for (const ToolbarButton& row : ToolbarButtons) {
         auto* button = new controls::PictureButton(this);
-        *members[i++] = button;
+        this->*row.member = button;
         button->setObjectName(QString::fromUtf8(row.name));
         button->setText(QString::fromUtf8(row.caption));
         button->setBackColour(row.back);

@@ -4,7 +4,6 @@
 
 #include "controls/forward.h"
 
-#include <QStringList>
 #include <QWidget>
 
 namespace mainwindow {
@@ -21,9 +20,6 @@ public:
 
     // Shows the window in the centre of the screen, as it is shown at start.
     void showCentred();
-
-    // The SVG pictures the window's controls show, toolbar and panels, as resource paths.
-    static QStringList pictures();
 
     controls::PictureButton* TABLOCB;
     controls::PictureButton* HELPCB;

@@ -1,6 +1,7 @@
 #include "mainwindow/helppanel.h"
 #include "mainwindow/panelparts.h"
 
+#include "assets/pictures.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/multilinetext.h"
@@ -30,7 +31,7 @@ constexpr const char* HelpPieces[] = {
 };
 
 // The pictures of Image1(0) and Image1(1).
-constexpr const char* Pictures[] = {":/assets/resistor4.svg", ":/assets/resistor5.svg"};
+constexpr const char* Pictures[] = {assets::FourBandResistor, assets::FiveBandResistor};
 
 // No control of this panel overlaps another; each still goes under the ones made before it (addBelow),
 // so that the order in which the constructor creates them is the stacking order, as in the other
@@ -75,29 +76,19 @@ HelpPanel::HelpPanel(QWidget* parent) : controls::Frame(QStringLiteral("YARDIM")
     Label6->setAutoSize(true);
 }
 
-QStringList HelpPanel::pictures() {
-    return {QString::fromUtf8(Pictures[0]), QString::fromUtf8(Pictures[1])};
-}
-
 QList<QWidget*> HelpPanel::focusChain() const {
     return {HELPTX};
 }
 
-// Step 1 sets the first piece; every later step takes the text so far, joins the next piece to its
-// end and keeps the whole. The quick start keeps the steps on the text itself and writes it into the
-// box once at the end, so that the box lays the text out once rather than eight times; the box ends
-// with the same text, its cursor at the start, as when every step writes it back.
+// Step 1 sets the first piece; every later step takes the text so far and joins the next piece to its
+// end. The steps work on the text itself and write it into the box once at the end, so that the box
+// lays the text out once rather than eight times; it ends with the same text, its cursor at the
+// start, as when every step writes it back.
 void HelpPanel::fillHelpText() {
-#if DIRENC_QUICK_START
     QString text = QString::fromUtf8(HelpPieces[0]);
     for (std::size_t i = 1; i < std::size(HelpPieces); ++i)
         text = text + QString::fromUtf8(HelpPieces[i]);
     HELPTX->setPlainText(text);
-#else
-    HELPTX->setPlainText(QString::fromUtf8(HelpPieces[0]));
-    for (std::size_t i = 1; i < std::size(HelpPieces); ++i)
-        HELPTX->setPlainText(HELPTX->toPlainText() + QString::fromUtf8(HelpPieces[i]));
-#endif
 }
 
 } // namespace mainwindow

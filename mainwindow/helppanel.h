@@ -5,7 +5,6 @@
 #include "controls/frame.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <array>
 
@@ -22,9 +21,6 @@ public:
 
     // The main window's load procedure fills the help text through this, once.
     void fillHelpText();
-
-    // The SVG resources of the two pictures, four-band first.
-    static QStringList pictures();
 
     controls::MultiLineText* HELPTX;
     controls::Label* Label3;

@@ -19,10 +19,8 @@ using controls::placeTwips;
 
 constexpr controls::OLE_COLOR Black = 0x00000000;
 constexpr controls::OLE_COLOR DarkRed = 0x000000C0; // the caption
-constexpr controls::OLE_COLOR ActiveBorder = controls::systemColour(10);
-constexpr controls::OLE_COLOR InactiveBorder = controls::systemColour(11);
-
-constexpr const char* PickerCaptions[] = {"1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"};
+using controls::ActiveBorder;
+using controls::InactiveBorder;
 
 // Where the swatches of a picker stand, by swatch column, in twips from the picker's corner: all at
 // top 240 and 315 wide; the silver and gold columns are square. Each swatch's label stands under it.
@@ -70,7 +68,7 @@ void ValuePanel::createTextBoxes() {
 
 void ValuePanel::createPickers() {
     for (int k = 0; k < core::PickerCount; ++k) {
-        RENKFR1[k] = addBelow(new controls::Frame(QString::fromUtf8(PickerCaptions[k]), this),
+        RENKFR1[k] = addBelow(new controls::Frame(QString::fromUtf8(core::PickerCaptions[k]), this),
                               QStringLiteral("RENKFR1(%1)").arg(k));
         RENKFR1[k]->setCaptionFont(boldFont());
         RENKFR1[k]->hide();
@@ -97,7 +95,7 @@ void ValuePanel::createSwatches(int picker) {
         PIC[i]->setAccessibleName(colourName);
         PIC[i]->setToolTip(colourName);
         PIC[i]->setAccessibleDescription(
-            QString::fromUtf8(core::SwatchSpokenDescription(PickerCaptions[picker], entry.bandText)));
+            QString::fromUtf8(core::SwatchSpokenDescription(core::PickerCaptions[picker], entry.bandText)));
         PIC[i]->setVisible(entry.shown);
         if (!entry.bandText)
             continue; // the one swatch without a label
@@ -200,10 +198,10 @@ void ValuePanel::PIC_Click(int Index) {
     // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
     // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
     // sees only the last text of each label.
-    DEGER->setText(QString::fromStdString(value.joined));
-    DEGER->setText(QString::fromStdString(value.scaled));
-    TOLDEGER->setText(QString::fromStdString(value.tolerance));
-    DEGER->setText(QString::fromStdString(value.resistance));
+    DEGER->setCaption(QString::fromStdString(value.joined));
+    DEGER->setCaption(QString::fromStdString(value.scaled));
+    TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
+    DEGER->setCaption(QString::fromStdString(value.resistance));
     showValueTip(
         QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
                                               TX3->text().toStdString(), TX4->text().toStdString())));
@@ -212,9 +210,9 @@ void ValuePanel::PIC_Click(int Index) {
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
         showBand(k, core::ResetGrey, false);
-    DEGER->setText(QString());
+    DEGER->setCaption(QString());
     showValueTip(QString());
-    TOLDEGER->setText(QString());
+    TOLDEGER->setCaption(QString());
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
 }
@@ -229,11 +227,11 @@ void ValuePanel::showValueTip(const QString& tip) {
 void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
     controls::Label* band = bands()[k];
     band->setBackColour(colour);
-    const std::string caption = RENKFR1[k]->caption().toStdString();
-    const QString spoken = QString::fromUtf8(chosen ? core::BandSpokenName(caption, colour) : caption);
-    band->setAccessibleName(spoken);
+    const std::optional<std::string> spoken =
+        chosen ? core::BandSpokenName(core::PickerCaptions[k], colour) : std::nullopt;
+    band->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::PickerCaptions[k]))));
     // The pointer shows the colour's name too, for those who cannot tell the colour itself.
-    band->setToolTip(chosen ? spoken : QString());
+    band->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 } // namespace mainwindow

@@ -67,8 +67,8 @@ private:
     void createDrawing();
     void createResults();
     void connectClicks();
-    // Band k (0 to 3) shows `colour`; a chosen colour is named to a screen reader, a start colour or
-    // the reset grey is not (band 1's start colour is the pickers' silver, which says nothing here).
+    // Band k (0 to 3) shows `colour`. A chosen colour is named to a screen reader and in the tooltip;
+    // a start colour or the reset grey is not, and the band is named by its picker's caption alone.
     void showBand(int k, controls::OLE_COLOR colour, bool chosen);
     void showValueTip(const QString& tip);
 };

@@ -23,8 +23,8 @@ struct HeldMessage {
 };
 
 // What the program says when the window system does not open, composed beforehand; the messages the
-// toolkit gives meanwhile (from any thread: the fonts are read ahead beside the main thread); and the
-// handler they go to once it has opened.
+// toolkit gives meanwhile (from any thread: it reads the X connection on a thread of its own); and
+// the handler they go to once it has opened.
 std::string failureLine;
 std::mutex heldLock;
 std::vector<HeldMessage> heldMessages;
@@ -58,8 +58,8 @@ std::string composeFailureLine(int argc, char* argv[]) {
         .toStdString();
 }
 
-// Ends at once, without running any destructor: the application is half made, and the fonts may be
-// being read on another thread.
+// Ends at once, without running any destructor: the application is half made, and the font
+// configuration may be being read on another thread.
 [[noreturn]] void endWithFailureLine() {
     std::fputs(failureLine.c_str(), stderr);
     std::fflush(stderr);

@@ -18,11 +18,13 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # llvm-symbolizer, which names the functions in their reports. The checks through the accessibility
 # bus (tests/atspi) run the program with a private session bus and the accessibility bus
 # (dbus-daemon, at-spi2-core) and walk its tree with pyatspi. pkgconf and libxcb-damage0-dev build the start-up benchmark's stopwatch.
+# openbox and xfwm4 are two small window managers under which a test reads back where the windows
+# stand with their frames and what the message box's title bar shows (tests/window_manager.sh).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream lintian man-db xvfb x11-utils xdotool imagemagick
     clang libclang-rt-14-dev llvm
     dbus-daemon at-spi2-core python3-pyatspi
-    pkgconf libxcb-damage0-dev)
+    pkgconf libxcb-damage0-dev openbox xfwm4)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root. apt's own output goes

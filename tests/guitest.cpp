@@ -8,8 +8,8 @@
 #include "mainwindow/form1.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +21,43 @@ namespace {
 
 std::function<void(QWidget*)> modalHandler;
 int modalsSeen = 0;
+bool handling = false; // a handler runs: a box shown meanwhile waits until it returns
 
 void checkForModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
+    if (handling || modal == nullptr || !modal->isVisible())
         return;
     if (modal->property("guitest-seen").toBool())
         return;
     modal->setProperty("guitest-seen", true);
     ++modalsSeen;
+    handling = true;
     if (modalHandler) {
         modalHandler(modal);
     } else {
         ADD_FAILURE() << "an unexpected modal dialog opened: " << modal->windowTitle().toStdString();
         modal->close();
     }
+    handling = false;
+    checkForModal(); // a box that opened over this one while it was handled
 }
+
+// A modal box is shown before it is registered as modal and before its own event loop runs: the
+// check runs from that loop, as soon as it turns.
+class ModalGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isModal())
+                QMetaObject::invokeMethod(this, &checkForModal, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -62,6 +83,10 @@ void clickAt(QWidget* window, QPoint point) {
 
 void clickOn(QWidget* window, QWidget* widget) {
     clickAt(window, centreIn(window, widget));
+}
+
+void press(QWidget* window, const char* name) {
+    clickOn(window, control(window, name));
 }
 
 void typeEntry(QWidget* window, controls::TextBox* box, const QString& text) {
@@ -94,10 +119,7 @@ int expectModal(const std::function<void()>& action, const std::function<void(QW
 }
 
 void installModalGuard() {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, checkForModal);
-    timer->start();
+    qApp->installEventFilter(new ModalGuard(qApp));
 }
 
 void flushDeletes() {
@@ -109,6 +131,22 @@ int codeTableWindows() {
     for (QWidget* w : QApplication::topLevelWidgets())
         count += qobject_cast<codetable::Form2*>(w) != nullptr;
     return count;
+}
+
+BoxesSeen closeBoxesOf(const std::function<void()>& action) {
+    BoxesSeen seen;
+    seen.count = expectModal(action, [&seen](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            seen.message = box->text();
+        dialog->close();
+    });
+    return seen;
+}
+
+bool fixedWithOnlyACloseBox(const QWidget* window) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    return window->minimumSize() == window->maximumSize() && (flags & Qt::WindowCloseButtonHint) &&
+           !(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint);
 }
 
 std::string hex(std::uint32_t value) {
@@ -138,3 +176,9 @@ std::string colourPanelState(const mainwindow::ColourPanel* panel) {
 }
 
 } // namespace guitest
+
+void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << guitest::rgbText(colour);
+    if (colour.alpha() != 255)
+        *out << " alpha " << colour.alpha();
+}

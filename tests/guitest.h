@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,9 @@ QPoint twipsIn(QWidget* window, QWidget* container, int x, int y);
 void clickAt(QWidget* window, QPoint point);
 void clickOn(QWidget* window, QWidget* widget);
 
+// Clicks the control of `window` named `name` (its objectName).
+void press(QWidget* window, const char* name);
+
 // Replaces the text of the entry box `box` of `window` as a user does: a click into the box, select
 // all, and the text typed over it, character by character.
 void typeEntry(QWidget* window, controls::TextBox* box, const QString& text);
@@ -55,6 +59,14 @@ void typeEntry(QWidget* window, controls::TextBox* box, const QString& text);
 // Returns how many modal dialogs opened. A modal dialog opened outside this fails the test and is
 // closed, so that no test can hang on one.
 int expectModal(const std::function<void()>& action, const std::function<void(QWidget*)>& handle);
+
+// Runs `action` and closes at once every modal box it opens: how many opened, and the text of the
+// last message box among them.
+struct BoxesSeen {
+    int count = 0;
+    QString message;
+};
+BoxesSeen closeBoxesOf(const std::function<void()>& action);
 
 // Installs the modal-dialog guard; called once by the test main.
 void installModalGuard();
@@ -65,6 +77,9 @@ void flushDeletes();
 
 // How many code table windows exist, closed or not, until they are destroyed.
 int codeTableWindows();
+
+// Whether `window` keeps a fixed size and offers a close box but neither a minimise nor a maximise box.
+bool fixedWithOnlyACloseBox(const QWidget* window);
 
 // A colour or pixel as eight upper-case hexadecimal digits, for messages that name it.
 std::string hex(std::uint32_t value);
@@ -77,3 +92,6 @@ std::string rgbText(const QColor& c);
 std::string colourPanelState(const mainwindow::ColourPanel* panel);
 
 } // namespace guitest
+
+// A colour in a failed comparison reads as "(red,green,blue)", with its alpha when that is not opaque.
+void PrintTo(const QColor& colour, std::ostream* out);

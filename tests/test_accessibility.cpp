@@ -128,7 +128,6 @@ protected:
         flushDeletes();
         testing_support::useCLocale();
     }
-    void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
 
     std::unique_ptr<Form1> form;
 };
@@ -148,8 +147,8 @@ TEST_P(AccessibleTree, ValuePanel) {
     };
     EXPECT_EQ(shownTree(form.get()), withToolbar(drawing));
 
-    press("RENKOD1");
-    press("RENKOD4");
+    press(form.get(), "RENKOD1");
+    press(form.get(), "RENKOD4");
     std::string expected = withToolbar(drawing) +
                            lines({
                                "RENKFR1(3) | grouping | TOLERANS |  | by FR1",
@@ -178,7 +177,7 @@ TEST_P(AccessibleTree, ValuePanel) {
 
 // The colour panel: the entry is labelled by "DEĞER GiRiNiZ :", and that label says whom it labels.
 TEST_P(AccessibleTree, ColourPanel) {
-    press("RENKBULCB");
+    press(form.get(), "RENKBULCB");
     EXPECT_EQ(shownTree(form.get()), withToolbar({
                                          "FR2 | grouping | RENGiNi BUL |  | ",
                                          "Shape4 | graphic |  |  | by FR2",
@@ -199,7 +198,7 @@ TEST_P(AccessibleTree, ColourPanel) {
 }
 
 TEST_P(AccessibleTree, HelpPanel) {
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     EXPECT_EQ(shownTree(form.get()), withToolbar({
                                          "HELPFR | grouping | YARDIM |  | ",
                                          "Image1(1) | graphic | 5 BANTLI |  | by HELPFR",
@@ -212,7 +211,7 @@ TEST_P(AccessibleTree, HelpPanel) {
 
 // A screen reader reads the help text line by line as the box shows it, wrapped at its width.
 TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     controls::MultiLineText* box = form->HELPFR->HELPTX;
     QStringList shown; // the lines of the first paragraphs as laid out in the box
     for (QTextBlock block = box->document()->begin(); block.isValid() && shown.size() < 6;
@@ -244,7 +243,7 @@ TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
 // The chart is named by the window's title and described row by row: every colour with its digit,
 // its multiplier and its tolerance where the chart gives them.
 TEST_P(AccessibleTree, CodeTableWindow) {
-    press("TABLOCB");
+    press(form.get(), "TABLOCB");
     codetable::Form2* table = codetable::codeTableWindow();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
@@ -293,7 +292,7 @@ protected:
     }
 
     void choose(const char* band, int swatch) {
-        press(band);
+        press(form.get(), band);
         clickOn(form.get(), form->FR1->PIC[swatch]);
     }
 
@@ -315,11 +314,11 @@ TEST_P(BandTooltips, FollowEveryChangeOfColour) {
                                     "ÇARPAN: KIRMIZI / ÇARPAN: KIRMIZI; TOLERANS: ALTIN / "
                                     "TOLERANS: ALTIN; ");
     EXPECT_EQ(value->DEGER->text(), "4.7   KOhm");
-    press("DEGERBULCB");
+    press(form.get(), "DEGERBULCB");
     EXPECT_EQ(said(value->bands()), "1.BAND / (none); 2.BAND / (none); ÇARPAN / (none); "
                                     "TOLERANS / (none); ");
 
-    press("RENKBULCB");
+    press(form.get(), "RENKBULCB");
     mainwindow::ColourPanel* colour = form->FR2;
     calculate("4750");
     EXPECT_EQ(said(colour->LBD), "1.BAND: SARI / 1.BAND: SARI; 2.BAND: MOR / 2.BAND: MOR; "
@@ -330,7 +329,7 @@ TEST_P(BandTooltips, FollowEveryChangeOfColour) {
     EXPECT_EQ(said(colour->LBD), "1.BAND: KAHVERENGİ / 1.BAND: KAHVERENGİ; 2.BAND: SİYAH / "
                                  "2.BAND: SİYAH; "
                                  "ÇARPAN: KOYU GRİ / ÇARPAN: KOYU GRİ; TOLERANS / (none); ");
-    press("RENKBULCB");
+    press(form.get(), "RENKBULCB");
     EXPECT_EQ(said(colour->LBD), "1.BAND / (none); 2.BAND / (none); ÇARPAN / (none); "
                                  "TOLERANS / (none); ");
 }
@@ -372,22 +371,20 @@ protected:
     void SetUp() override { form = showMainWindow(); }
     void TearDown() override { flushDeletes(); }
 
-    void press(const char* control) { clickOn(form.get(), guitest::control(form.get(), control)); }
-
     // Sets the panels up as `setup` says and runs `attempt` there; with the message box open, the
     // attempt runs while the box waits for its OK.
     void in(Scene setup, const std::function<void()>& attempt) {
         if (setup == Scene::ValueFirstOpen || setup == Scene::ValueFirstAndTolerans ||
             setup == Scene::ValueFirstAndSecond || setup == Scene::ColourWithPickerOpen)
-            press("RENKOD1");
+            press(form.get(), "RENKOD1");
         if (setup == Scene::ValueFirstAndTolerans)
-            press("RENKOD4");
+            press(form.get(), "RENKOD4");
         if (setup == Scene::ValueFirstAndSecond)
-            press("RENKOD2");
+            press(form.get(), "RENKOD2");
         if (setup == Scene::ColourWithPickerOpen || setup == Scene::MessageBoxOpen)
-            press("RENKBULCB");
+            press(form.get(), "RENKBULCB");
         if (setup == Scene::Help)
-            press("HELPCB");
+            press(form.get(), "HELPCB");
         // A number, so that a press of "İŞLEMİ YAP" that acts calculates instead of asking.
         form->FR2->TXX->setText(setup == Scene::MessageBoxOpen ? QStringLiteral("abc")
                                                                : QStringLiteral("4700"));
@@ -411,7 +408,7 @@ bool takesText(QWidget* box) {
 }
 
 // Presses the control as a screen reader or a test robot does; whether it was clicked shows in its
-// clicked signal (a push button's animated click lands a little later).
+// clicked signal (a push button's animated click holds the button down until the click lands).
 void expectPress(QWidget* control, bool acts) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(face, nullptr);
@@ -424,7 +421,8 @@ void expectPress(QWidget* control, bool acts) {
     }
     QSignalSpy clicks(control, SIGNAL(clicked()));
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(qobject_cast<QPushButton*>(control) != nullptr ? 250 : 0);
+    const auto* button = qobject_cast<QPushButton*>(control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button == nullptr || !button->isDown(); }));
     EXPECT_EQ(clicks.count(), acts ? 1 : 0);
 }
 
@@ -501,7 +499,7 @@ int shownMessageBoxes() {
 // more than once opened nested boxes until the stack ran out, do nothing; and a click that reaches
 // the procedure all the same opens no second box over the first.
 TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
-    press("RENKBULCB");
+    press(form.get(), "RENKBULCB");
     mainwindow::ColourPanel* panel = form->FR2;
     panel->TXX->setText(QStringLiteral("abc"));
     int nestedBoxes = 0;
@@ -509,7 +507,7 @@ TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
         expectModal([&] { clickOn(form.get(), panel->TAMAMCB); },
                     [&](QWidget* box) {
                         // A box opened over this one is counted and closed at once, so that the test fails
-                        // instead of waiting on it; the guard's own timer does not run again while this runs.
+                        // instead of waiting on it; the guard hands no box to a handler while this runs.
                         QTimer closer;
                         QObject::connect(&closer, &QTimer::timeout, [&] {
                             QWidget* modal = QApplication::activeModalWidget();
@@ -527,7 +525,7 @@ TEST_P(AccessibleTree, ThousandsOfPressesBehindTheMessageBoxLeaveOneBox) {
                             if (i % 100 == 0)
                                 QCoreApplication::processEvents();
                         }
-                        QTest::qWait(250); // long enough for an animated click to land
+                        EXPECT_FALSE(panel->TAMAMCB->isDown()) << "an animated click is on its way";
                         EXPECT_EQ(clicks.count(), 0);
                         for (int i = 0; i < 10000 && nestedBoxes == 0; ++i)
                             panel->TAMAMCB_Click();

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,13 +173,7 @@ void BadInputTest::check(Way way) {
     }
 
     const std::optional<Bands>& bands = GetParam().bands;
-    QString message;
-    const int boxes = expectModal([this] { clickOn(form.get(), panel->TAMAMCB); },
-                                  [&message](QWidget* dialog) {
-                                      if (auto* box = qobject_cast<QMessageBox*>(dialog))
-                                          message = box->text();
-                                      dialog->close();
-                                  });
+    const auto [boxes, message] = closeBoxesOf([this] { clickOn(form.get(), panel->TAMAMCB); });
     EXPECT_EQ(panel->TXX->text(), held) << "the click leaves the entry alone";
     if (!bands) {
         EXPECT_EQ(boxes, 1);

@@ -60,11 +60,7 @@ TEST_F(CodeTableWindow, OpensCentredWithItsLayoutAndOnlyTheTableTakesTheFocus) {
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->windowTitle(), "RENK KOD TABLOSU.");
     EXPECT_EQ(table->size(), QSize(466, 431));
-    EXPECT_EQ(table->minimumSize(), table->maximumSize());
-    const Qt::WindowFlags flags = table->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(fixedWithOnlyACloseBox(table));
     EXPECT_EQ(table->parentWidget(), nullptr);
     EXPECT_FALSE(table->isModal());
     EXPECT_TRUE(centred(table));

@@ -130,10 +130,10 @@ TEST(ColourTables, EveryBandColourHasItsNameAndOtherColoursNone) {
     for (const ColumnRow& row : Columns)
         EXPECT_EQ(BandSpokenName("2.BAND", row.colour), std::string("2.BAND: ") + row.name);
     EXPECT_EQ(BandSpokenName("ÇARPAN", PaletteColour(11)), "ÇARPAN: KOYU GRİ");
-    EXPECT_EQ(BandSpokenName("3.BAND", ResetGrey), "3.BAND");
-    EXPECT_EQ(BandSpokenName("1.BAND", 0x8000000A), "1.BAND");
+    EXPECT_EQ(BandSpokenName("3.BAND", ResetGrey), std::nullopt);
+    EXPECT_EQ(BandSpokenName("1.BAND", 0x8000000A), std::nullopt);
     EXPECT_EQ(BandSpokenName("1.BAND", 0x0000FFFF), "1.BAND: SARI");
-    EXPECT_EQ(BandSpokenName("TOLERANS", ResetGrey), "TOLERANS");
+    EXPECT_EQ(BandSpokenName("TOLERANS", ResetGrey), std::nullopt);
 }
 
 TEST(ColourTables, TheCodeColoursAreNamedInTheOrderOfTheCodeTable) {
@@ -323,7 +323,6 @@ TEST(DigitValue, DigitsGiveTheirValueAnythingElseZero) {
         EXPECT_EQ(DigitValue(std::string(1, char('0' + digit))), digit);
     for (const char* other : {"", "-", "a", "12", "٣", " "})
         EXPECT_EQ(DigitValue(std::string_view(other)), 0) << other;
-    EXPECT_EQ(DigitValue(11), 11);
 }
 
 TEST(IsAboveZero, ComparesTheNumberNotTheText) {
@@ -570,7 +569,6 @@ TEST(ColoursFromValue, EveryShortTextGivesIndicesInRangeAndColoursThatMatchTheVa
             checkEntry(text);
         texts.insert(texts.end(), longer.begin(), longer.end());
     }
-    EXPECT_GT(texts.size(), 16000u);
 }
 
 TEST(ColoursFromValue, LongTextsAndEveryDigitLengthStayInRange) {

@@ -34,8 +34,6 @@ protected:
         flushDeletes();
     }
 
-    void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
-
     // Which panel the user sees: exactly one must be visible.
     QString panelInView() {
         QStringList visible;
@@ -53,11 +51,7 @@ protected:
 TEST_F(MainWindow, OpensCentredWithItsTitleFixedSizeAndNoMinimiseOrMaximiseBox) {
     EXPECT_EQ(form->windowTitle(), "DiRENCiN DEGERiNi VE RENGiNi BUL.");
     EXPECT_EQ(form->size(), QSize(334, 224));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(fixedWithOnlyACloseBox(form.get()));
     const QPoint offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 4);
     EXPECT_FALSE(form->windowIcon().isNull());
@@ -142,15 +136,17 @@ struct SwitchRow {
 class PanelSwitching : public MainWindow, public testing::WithParamInterface<SwitchRow> {
 protected:
     void enter(Panel panel) {
-        press(panel == Panel::Value ? "DEGERBULCB" : panel == Panel::Colour ? "RENKBULCB" : "HELPCB");
+        press(form.get(), panel == Panel::Value    ? "DEGERBULCB"
+                          : panel == Panel::Colour ? "RENKBULCB"
+                                                   : "HELPCB");
     }
 
     // Leaves something in every control a reset empties, as earlier calculations would.
     void dirtyBothPanels() {
         for (controls::Label* band : form->FR1->bands())
             band->setBackColour(0x000000FF);
-        form->FR1->DEGER->setText("4.7   KOhm");
-        form->FR1->TOLDEGER->setText("+/- %5");
+        form->FR1->DEGER->setCaption("4.7   KOhm");
+        form->FR1->TOLDEGER->setCaption("+/- %5");
         for (controls::TextBox* text : form->FR1->bandTexts())
             text->setText("4");
         form->FR1->RENKFR1[2]->show(); // an open picker
@@ -158,7 +154,7 @@ protected:
             band->setBackColour(0x0000FFFF);
         form->FR2->LBD[2]->show();
         form->FR2->TXX->setText("4750");
-        form->FR2->DEGERLB->setText("4.75   KOhm");
+        form->FR2->DEGERLB->setCaption("4.75   KOhm");
     }
 
     void expectValuePanelReset(bool reset) {
@@ -186,7 +182,7 @@ TEST_P(PanelSwitching, EveryButtonActsTheSameFromEveryState) {
     const SwitchRow& row = GetParam();
     enter(row.from);
     dirtyBothPanels();
-    press(row.button);
+    press(form.get(), row.button);
     EXPECT_EQ(panelInView(), row.inView);
     expectValuePanelReset(row.valueReset);
     expectColourPanelReset(row.colourReset);
@@ -240,9 +236,9 @@ std::string tabRound(Form1* form) {
 
 TEST_F(MainWindow, TabVisitsTheControlsInViewInOrderAndComesBack) {
     EXPECT_EQ(tabRound(form.get()), "TABLOCB, RENKBULCB, CIKISCB, HELPCB, DEGERBULCB");
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     EXPECT_EQ(tabRound(form.get()), "TABLOCB, RENKBULCB, CIKISCB, HELPTX, HELPCB, DEGERBULCB");
-    press("RENKBULCB");
+    press(form.get(), "RENKBULCB");
     EXPECT_EQ(tabRound(form.get()), "TABLOCB, RENKBULCB, CIKISCB, HELPCB, TXX, TAMAMCB, DEGERBULCB");
 }
 
@@ -257,12 +253,11 @@ TEST_F(MainWindow, SpacePressesTheFocusedButton) {
 // "ÇIKIŞ" calls QApplication::exit, which outside an event loop would leave the next loop to end at
 // once; it is pressed inside one, which ends with it.
 TEST_F(MainWindow, CikisClosesEveryWindowAndEndsTheEventLoop) {
-    press("TABLOCB");
+    press(form.get(), "TABLOCB");
     codetable::Form2* table = codetable::codeTableWindow();
     ASSERT_NE(table, nullptr);
-    table->move(20, 30);
     bool ended = true;
-    QTimer::singleShot(0, [&] { press("CIKISCB"); });
+    QTimer::singleShot(0, [&] { press(form.get(), "CIKISCB"); });
     QTimer::singleShot(5000, [&] {
         ended = false;
         QApplication::exit(1);
@@ -276,7 +271,7 @@ TEST_F(MainWindow, CikisClosesEveryWindowAndEndsTheEventLoop) {
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowClosesTheCodeTableToo) {
-    press("TABLOCB");
+    press(form.get(), "TABLOCB");
     ASSERT_NE(codetable::codeTableWindow(), nullptr);
     form->close();
     flushDeletes();

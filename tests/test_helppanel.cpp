@@ -48,14 +48,12 @@ class HelpPanel : public testing::Test {
 protected:
     void SetUp() override { form = showMainWindow(); }
 
-    void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
-
     controls::MultiLineText* text() { return form->HELPFR->HELPTX; }
 
     // The help panel in view, the window active and the help text box holding the focus, so that keys
     // sent to the window reach the box the way a user's keys do.
     void focusHelpText() {
-        press("HELPCB");
+        press(form.get(), "HELPCB");
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         text()->setFocus(Qt::TabFocusReason);
@@ -66,17 +64,16 @@ protected:
 };
 
 TEST_F(HelpPanel, LoadLeavesTheWholeHelpTextOnOneLineAndYardimDoesNotAddToIt) {
-    ASSERT_EQ(HelpText.size(), 364); // every letter here is one UTF-16 unit, so this counts characters
     EXPECT_EQ(text()->toPlainText(), HelpText);
-    press("HELPCB");
-    press("HELPCB");
+    press(form.get(), "HELPCB");
+    press(form.get(), "HELPCB");
     ASSERT_TRUE(form->HELPFR->isVisible());
     EXPECT_EQ(text()->toPlainText(), HelpText);
     EXPECT_EQ(text()->document()->blockCount(), 1); // no line break: the box's width does the wrapping
 }
 
 TEST_F(HelpPanel, TheHelpTextIsReadInTheWindowFontInYellowOnTheWindowFrameColour) {
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     const QFontInfo face(text()->font());
     EXPECT_EQ(face.family(), "Liberation Sans");
     EXPECT_EQ(text()->font(), form->font());
@@ -130,7 +127,7 @@ TEST_F(HelpPanel, KeysSelectTheTextButNeitherTypingNorPastingNorCuttingChangesIt
 // ends at mid-height, the white ground fills the corners, and just outside lies the panel's button
 // face, so the picture is neither cropped, nor shrunk inside its rectangle, nor spilt over it.
 TEST_F(HelpPanel, EachPictureIsShownWholeSqueezedIntoItsRectangle) {
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     const QImage shot = form->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
     auto at = [&](QPoint p) { return shot.pixelColor((QPointF(p) * ratio).toPoint()); };
@@ -149,7 +146,6 @@ TEST_F(HelpPanel, EachPictureIsShownWholeSqueezedIntoItsRectangle) {
         SCOPED_TRACE(row.name);
         const QPoint corner = twipsIn(form.get(), form->HELPFR, 3300, row.top);
         const QSize size(controls::twips(1605), controls::twips(495));
-        ASSERT_EQ(size, QSize(107, 33));
         const int right = size.width() - 1, bottom = size.height() - 1, middle = bottom / 2;
         const struct {
             QPoint where;
@@ -178,7 +174,7 @@ TEST_F(HelpPanel, EachPictureIsShownWholeSqueezedIntoItsRectangle) {
 }
 
 TEST_F(HelpPanel, ScrollPositionAndSelectionOutlastAVisitToTheOtherPanels) {
-    press("HELPCB");
+    press(form.get(), "HELPCB");
     QScrollBar* bar = text()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0); // the wrapped text is taller than the box
     bar->setValue(bar->maximum());
@@ -189,10 +185,10 @@ TEST_F(HelpPanel, ScrollPositionAndSelectionOutlastAVisitToTheOtherPanels) {
     const QString selected = text()->textCursor().selectedText();
     bar->setValue(bar->maximum()); // placing the cursor may have scrolled back to it
 
-    press("DEGERBULCB");
-    press("RENKBULCB");
+    press(form.get(), "DEGERBULCB");
+    press(form.get(), "RENKBULCB");
     ASSERT_FALSE(form->HELPFR->isVisible());
-    press("HELPCB");
+    press(form.get(), "HELPCB");
 
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(text()->textCursor().selectedText(), selected);

@@ -1,7 +1,8 @@
 // What the user sees of the windows' colours, read from the pixels they paint: the toolbar faces
 // flat in their back colours in every state of a button, the start focus, every caption of both
 // windows readable against its ground under the light palette and under a dark desktop palette, the
-// band colours as they are, and the message box's one button without a glyph.
+// band colours as they are, the message box's one button without a glyph, and the entry's caret,
+// which stands out from the box's dark ground as it blinks.
 
 #include "guitest.h"
 
@@ -24,6 +25,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -215,8 +217,10 @@ protected:
 // caption's ink and, while the button has the focus, the dotted focus rectangle.
 TEST_P(ToolbarFaces, AreFlatInTheirBackColourInsideARaisedOrSunkenBevel) {
     const QPalette windows = controls::lightPalette();
-    const QColor light = windows.color(QPalette::Active, QPalette::Light);
-    const QColor shadow = windows.color(QPalette::Active, QPalette::Shadow);
+    // The palette works its light and dark roles out finer than a pixel holds: compared at eight bits
+    // a channel.
+    const QColor light = QColor(windows.color(QPalette::Active, QPalette::Light).rgb());
+    const QColor shadow = QColor(windows.color(QPalette::Active, QPalette::Shadow).rgb());
     const QColor ink = windows.color(QPalette::Active, QPalette::ButtonText);
     for (const Face& face : faces()) {
         SCOPED_TRACE(face.name);
@@ -261,10 +265,10 @@ TEST_P(ToolbarFaces, AreFlatInTheirBackColourInsideARaisedOrSunkenBevel) {
         // The bevel: light top and left, dark bottom and right; the other way round when sunken.
         const int midX = image.width() / 2, midY = image.height() / 2;
         const QColor topLeft = pressed ? shadow : light, bottomRight = pressed ? light : shadow;
-        EXPECT_EQ(rgbText(image.pixelColor(0, midY)), rgbText(topLeft));
-        EXPECT_EQ(rgbText(image.pixelColor(midX, 0)), rgbText(topLeft));
-        EXPECT_EQ(rgbText(image.pixelColor(image.width() - 1, midY)), rgbText(bottomRight));
-        EXPECT_EQ(rgbText(image.pixelColor(midX, image.height() - 1)), rgbText(bottomRight));
+        EXPECT_EQ(image.pixelColor(0, midY), topLeft);
+        EXPECT_EQ(image.pixelColor(midX, 0), topLeft);
+        EXPECT_EQ(image.pixelColor(image.width() - 1, midY), bottomRight);
+        EXPECT_EQ(image.pixelColor(midX, image.height() - 1), bottomRight);
         leaveState();
     }
 }
@@ -311,6 +315,8 @@ struct PaletteCase {
 class UnderADesktopPalette : public testing::TestWithParam<PaletteCase> {
 protected:
     void SetUp() override {
+        found = QApplication::palette();
+        foundForWidgets = QApplication::palette("QWidget");
         if (GetParam().when == PaletteCase::DarkBeforeTheWindows)
             QApplication::setPalette(darkDesktopPalette());
         if (GetParam().when == PaletteCase::DarkForEveryKindOfControl)
@@ -326,12 +332,17 @@ protected:
     void TearDown() override {
         codetable::closeCodeTable();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::setPalette(controls::lightPalette(), "QWidget");
-        QApplication::setPalette(controls::lightPalette());
+        // The palettes the test found, for the application and, where the case set one, for every
+        // kind of control.
+        if (GetParam().when == PaletteCase::DarkForEveryKindOfControl)
+            QApplication::setPalette(foundForWidgets, "QWidget");
+        QApplication::setPalette(found);
     }
 
     QWidget* window() const { return form.get(); }
     void press(QWidget* control) { clickOn(window(), control); }
+
+    QPalette found, foundForWidgets;
 
     std::unique_ptr<Form1> form;
 };
@@ -356,8 +367,7 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
         for (int column = 0; column < core::ColumnCount; ++column) {
             controls::Swatch* swatch = value->PIC[core::SwatchIndex(picker, column)];
             if (swatch->isVisibleTo(form.get())) {
-                EXPECT_EQ(rgbText(shownColour(swatch)), rgbText(ColumnColours[column]))
-                    << swatch->objectName().toStdString();
+                EXPECT_EQ(shownColour(swatch), ColumnColours[column]) << swatch->objectName().toStdString();
             }
         }
     }
@@ -373,7 +383,7 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
         press(value->PIC[picks[k]]);
     }
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(rgbText(shownColour(bands[k])), rgbText(ColumnColours[columns[k]])) << "band " << k + 1;
+        EXPECT_EQ(shownColour(bands[k]), ColumnColours[columns[k]]) << "band " << k + 1;
     ASSERT_EQ(value->DEGER->text(), "4.7   KOhm");
     expectReadable(readCaptions(window()), "value panel with a result");
 
@@ -384,8 +394,8 @@ TEST_P(UnderADesktopPalette, EveryCaptionReadsAgainstItsGroundAndTheBandsKeepThe
     press(colour->TAMAMCB);
     const int lbdColumns[] = {4, 7, 5, 1};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(rgbText(shownColour(colour->LBD[k])), rgbText(ColumnColours[lbdColumns[k]])) << "LBD " << k;
-    EXPECT_EQ(rgbText(shownColour(colour->LBD[4])), rgbText(QColor(100, 100, 100)));
+        EXPECT_EQ(shownColour(colour->LBD[k]), ColumnColours[lbdColumns[k]]) << "LBD " << k;
+    EXPECT_EQ(shownColour(colour->LBD[4]), QColor(100, 100, 100));
     ASSERT_EQ(colour->DEGERLB->text(), "4.75   KOhm");
     expectReadable(readCaptions(window()), "colour panel with a result");
 
@@ -449,6 +459,33 @@ TEST(MessageBox, HasOneButtonWithoutAGlyphEvenWhereTheStyleGivesOne) {
         EXPECT_EQ(boxes, 1);
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// The contrast of the caret in the entry against the box's ground, the entry painted at `scale`
+// device pixels to the pixel: a box with no text shows nothing else where the caret stands.
+double caretContrast(controls::TextBox* box, qreal scale) {
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    box->render(&image);
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect pixels(cursor.topLeft() * scale, cursor.size() * scale);
+    return readCaption(image, pixels).ratio;
+}
+
+TEST(Entry, ShowsItsCaretAgainstTheGroundAtEveryScaleAndBlinks) {
+    auto form = showMainWindow();
+    clickOn(form.get(), form->RENKBULCB);
+    controls::TextBox* box = form->FR2->TXX;
+    typeEntry(form.get(), box, QString());
+    ASSERT_TRUE(box->text().isEmpty());
+    for (const qreal scale : {1.0, 2.0})
+        EXPECT_GE(caretContrast(box, scale), 3.0) << "at scale " << scale;
+    const int blink = QGuiApplication::styleHints()->cursorFlashTime();
+    EXPECT_TRUE(QTest::qWaitFor([box] { return caretContrast(box, 1) < 3.0; }, blink))
+        << "the caret does not blink";
+    EXPECT_TRUE(QTest::qWaitFor([box] { return caretContrast(box, 1) >= 3.0; }, blink))
+        << "the caret stays off";
+    codetable::closeCodeTable();
 }
 
 } // namespace

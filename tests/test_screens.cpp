@@ -1,6 +1,7 @@
 // Where both windows open, on whatever screen this run is given (CTest runs it on a 320 x 240, a
-// 1024 x 300 and a large screen away from the origin): centred where the window fits, and otherwise
-// with its frame's top-left corner on the screen, so that its title bar and close box are in reach.
+// 1024 x 300 and a large screen away from the origin): centred to the pixel where the window fits,
+// and otherwise with its frame's top-left corner on the screen, so that its title bar and close box
+// are in reach.
 
 #include "codetable/form2.h"
 #include "controls/picturebutton.h"
@@ -26,8 +27,9 @@ namespace {
 // from `areaStart` with `areaExtent`.
 void checkAxis(const char* axis, int start, int extent, int areaStart, int areaExtent) {
     if (extent <= areaExtent) {
-        const int off = (start + extent / 2) - (areaStart + areaExtent / 2);
-        EXPECT_LE(std::abs(off), 2) << axis << ": a window that fits is centred";
+        // Twice the distance between the middles: 0, or 1 where the room left over is odd.
+        const int off = (2 * start + extent) - (2 * areaStart + areaExtent);
+        EXPECT_LE(std::abs(off), 1) << axis << ": a window that fits is centred to the pixel";
         EXPECT_GE(start, areaStart) << axis;
         EXPECT_LE(start + extent, areaStart + areaExtent) << axis;
     } else {

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -354,13 +353,7 @@ TEST_F(ColourSoak, TamamOnRandomEntries) {
         const core::ValueColours expected = core::ColoursFromValue(entry.toStdString());
         if (!expected.numeric) {
             const std::string before = colourPanelState(panel);
-            QString message;
-            const int boxes = expectModal([this] { pressTamam(); },
-                                          [&message](QWidget* dialog) {
-                                              if (auto* box = qobject_cast<QMessageBox*>(dialog))
-                                                  message = box->text();
-                                              dialog->close();
-                                          });
+            const auto [boxes, message] = closeBoxesOf([this] { pressTamam(); });
             ASSERT_EQ(boxes, 1) << entry.toStdString();
             ASSERT_EQ(message, "RAKAM GiRiNiZ");
             ASSERT_EQ(colourPanelState(panel), before) << entry.toStdString();

@@ -42,6 +42,12 @@ constexpr OLE_COLOR Green = 0x0000FF00;
 constexpr OLE_COLOR Violet = 0x00FF8080;
 constexpr OLE_COLOR Gold = 0x0000C0C0;
 
+// The left edge of swatch column `column` in its picker, in twips: ten colour columns 360 apart, then
+// gold and silver.
+int swatchLeft(int column) {
+    return column < 10 ? 60 + 360 * column : column == 10 ? 3750 : 4110;
+}
+
 QColor painted(OLE_COLOR c, const QWidget* on) {
     return controls::resolveColour(c, on->palette());
 }
@@ -54,14 +60,12 @@ protected:
     }
     void TearDown() override { flushDeletes(); }
 
-    void press(const char* button) { clickOn(form.get(), control(form.get(), button)); }
     void clickBand(int n) { clickOn(form.get(), panel->bands()[n - 1]); }
 
     // The middle of swatch column c where the pickers open; "2.BAND" stands 30 twips higher, but the
     // point lies inside its swatches too.
     QPoint columnPoint(int column) const {
-        const int left = column < 10 ? 60 + 360 * column : column == 10 ? 3750 : 4110;
-        return twipsIn(form.get(), panel, 120 + left + 157, 1560 + 240 + 127);
+        return twipsIn(form.get(), panel, 120 + swatchLeft(column) + 157, 1560 + 240 + 127);
     }
 
     QString accessibleName(QWidget* w) const {
@@ -160,7 +164,7 @@ TEST_F(ValuePanelTest, ResultsAndCaptionsSizeThemselvesInTheirFonts) {
         EXPECT_EQ(row.label->text(), QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.label->autoSize());
     }
-    panel->DEGER->setText("99000   MOhm");
+    panel->DEGER->setCaption("99000   MOhm");
     EXPECT_EQ(panel->DEGER->size(), panel->DEGER->captionSize());
     EXPECT_EQ(panel->Label2->size(), panel->Label2->captionSize());
 }
@@ -197,8 +201,7 @@ TEST_F(ValuePanelTest, PickersHoldTheirSwatchesAndHiddenLabelsByColumn) {
         EXPECT_EQ(swatch->parentWidget(), panel->RENKFR1[picker]);
         EXPECT_EQ(swatch->backColour(), entry.colour);
         EXPECT_EQ(!swatch->isHidden(), entry.shown);
-        const int left = column < 10 ? 60 + 360 * column : column == 10 ? 3750 : 4110;
-        const int wide = i == 38 ? 3330 : left; // the hidden white swatch of "TOLERANS"
+        const int wide = i == 38 ? 3330 : swatchLeft(column); // the hidden white swatch of "TOLERANS"
         EXPECT_EQ(swatch->geometry(), controls::twipsRect(wide, 240, 315, column < 10 ? 255 : 315));
         controls::Label* label = panel->LB[i];
         if (i == 38) {
@@ -265,7 +268,7 @@ protected:
             clickAt(form.get(), columnPoint(step.n));
             break;
         case Step::Toolbar:
-            press(step.name);
+            press(form.get(), step.name);
             break;
         case Step::Strip:
             EXPECT_EQ(form->childAt(twipsIn(form.get(), panel, 2000, 1545))->objectName(), step.name);
@@ -276,7 +279,7 @@ protected:
 
 TEST_P(ChoosingBands, ClicksThroughTheWindowGiveBandsTextsAndResults) {
     const Scenario& s = GetParam();
-    press("DEGERBULCB");
+    press(form.get(), "DEGERBULCB");
     for (const Step& step : s.steps)
         run(step);
     const QImage image = panel->grab().toImage();
@@ -403,7 +406,7 @@ TEST_F(ValuePanelTest, TabVisitsShownSwatchesOfOpenPickers) {
 TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
     // Not chosen yet: the start colour of band 1 is the pickers' silver, but it says nothing.
     EXPECT_EQ(accessibleName(panel->RENKOD1), "1.BAND");
-    press("DEGERBULCB");
+    press(form.get(), "DEGERBULCB");
     const QStringList captions{"1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"};
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(accessibleName(panel->bands()[k]), captions[k]);
@@ -419,7 +422,7 @@ TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
     EXPECT_EQ(accessibleName(panel->RENKOD4), "TOLERANS: SARI");
     EXPECT_EQ(accessibleName(panel->DEGER), "40   Ohm");
 
-    press("DEGERBULCB"); // the reset sets the colours directly
+    press(form.get(), "DEGERBULCB"); // the reset sets the colours directly
     EXPECT_EQ(accessibleName(panel->RENKOD1), "1.BAND");
 
     // Pressing a band target as a screen reader does opens its picker.
@@ -439,7 +442,7 @@ TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
 // DEGER looks as it always has; resting the pointer on it (or asking as a screen reader) tells the
 // range and the series of the value, once all four bands are chosen, and nothing after a reset.
 TEST_F(ValuePanelTest, ValueTellsItsRangeAndSeriesWhenThePointerRests) {
-    press("DEGERBULCB");
+    press(form.get(), "DEGERBULCB");
     auto description = [this] {
         return QAccessible::queryAccessibleInterface(panel->DEGER)->text(QAccessible::Description);
     };
@@ -462,7 +465,7 @@ TEST_F(ValuePanelTest, ValueTellsItsRangeAndSeriesWhenThePointerRests) {
     EXPECT_EQ(QToolTip::text(), tip);
     QToolTip::hideText();
 
-    press("DEGERBULCB");
+    press(form.get(), "DEGERBULCB");
     EXPECT_EQ(panel->DEGER->toolTip(), "");
     EXPECT_EQ(description(), "");
 }

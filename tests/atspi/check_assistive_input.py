@@ -5,12 +5,12 @@
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from atspi_support import (MAIN_TITLE, children, find, find_all, main_window, open_panel,  # noqa: E402
                            press, run, wait_for)
+import pyatspi  # noqa: E402
 
 PRESSES = 5000
 
@@ -21,6 +21,10 @@ def raw_press(node):
         node.queryAction().doAction(0)
     except Exception:  # refused on the bus: nothing was offered
         pass
+
+
+def pressed(node):
+    return node.getState().contains(pyatspi.STATE_PRESSED)
 
 
 def text_of(node):
@@ -55,12 +59,13 @@ def check_message_box(check, program, main):
     boxes = wait_for(lambda: other_windows(program, main), 10)
     if not check.expect(boxes and len(boxes) == 1, "\"RAKAM GiRiNiZ\" opens one message box"):
         return
-    # A press is an animated click that lands 100 ms later, and each press starts that time again; a
-    # pause now and then lets the clicks land, as the presses of a slower tool would.
+    # A press is an animated click that holds the button down until it lands 100 ms later, and each
+    # press starts that time again; now and then the presses wait until the button is up again, so
+    # that a click that was let through lands, as it would between the presses of a slower tool.
     for i in range(PRESSES):
         raw_press(button)
         if i % 100 == 99:
-            time.sleep(0.15)
+            wait_for(lambda: not pressed(button), 5)
     check.expect(program.alive(), "the program is alive after %d presses behind the box" % PRESSES)
     if not program.alive():
         return
