@@ -23,7 +23,7 @@ int MessageBox::titleWidth() const {
 // the start and is centred with it: a box that grew after that would be moved and resized while the
 // window manager puts its frame round it, which can leave it in a corner of the screen.
 void MessageBox::reserveTitleRoom() {
-    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); // the toolkit's name for it
     if (text == nullptr || layout() == nullptr)
         return;
     text->setMinimumWidth(0);
