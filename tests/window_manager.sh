@@ -16,7 +16,7 @@ manager=$2
 
 case $manager in
 openbox) tools=(openbox) ;;
-xfwm4) tools=(xfwm4 dbus-run-session) ;;
+xfwm4) tools=(xfwm4 dbus-run-session dbus-send) ;;
 none) tools=() ;;
 *) echo "unknown window manager $manager"; exit 2 ;;
 esac
@@ -36,10 +36,30 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 program_pid=
 manager_pid=
+manager_bus=
+# The process that owns a name on xfwm4's session bus, if any.
+bus_name_owner() {
+    [ -n "$manager_bus" ] || return 0
+    DBUS_SESSION_BUS_ADDRESS=$manager_bus dbus-send --session --print-reply=literal \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
+        "string:$1" 2>/dev/null | awk '{ print $2 }'
+}
 cleanup() {
+    # xfwm4's settings daemon, which its bus started, writes its files into the home as it ends, after
+    # the bus has gone: the home is removed once it has ended (or is only a zombie).
+    local settings_pid
+    settings_pid=$(bus_name_owner org.xfce.Xfconf)
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
     [ -z "$manager_pid" ] || kill "$manager_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    if [ -n "$settings_pid" ]; then
+        for _ in $(seq 100); do
+            case $(awk '/^State:/ { print $2 }' "/proc/$settings_pid/status" 2>/dev/null) in
+            "" | Z) break ;;
+            esac
+            sleep 0.05
+        done
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,10 +74,10 @@ fail() {
 case $manager in
 openbox) openbox --sm-disable >"$work/manager.log" 2>&1 &
     manager_pid=$! ;;
-xfwm4) dbus-run-session -- bash -c 'echo $$ >"$0"; exec xfwm4 --compositor=off --sm-client-disable' \
+xfwm4) dbus-run-session -- bash -c 'echo $$ "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec xfwm4 --compositor=off --sm-client-disable' \
     "$work/manager.pid" >"$work/manager.log" 2>&1 &
     for _ in $(seq 100); do [ -s "$work/manager.pid" ] && break; sleep 0.05; done
-    manager_pid=$(cat "$work/manager.pid") ;;
+    read -r manager_pid manager_bus <"$work/manager.pid" ;;
 esac
 if [ "$manager" != none ]; then
     for _ in $(seq 200); do
