@@ -343,22 +343,19 @@ TEST_P(TextQueries, ReturnAtOnceWithThePieceAtTheOffset) {
     ASSERT_NE(text, nullptr);
     const QString whole = text->text(0, text->characterCount());
 
-    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
-    const std::pair<const char*, Query> queries[] = {
-        {"before", &QAccessibleTextInterface::textBeforeOffset},
-        {"at", &QAccessibleTextInterface::textAtOffset},
-        {"after", &QAccessibleTextInterface::textAfterOffset},
-    };
+    const char* const queries[] = {"before", "at", "after"};
     const Span expected[] = {row.before, row.at, row.after};
     for (const QAccessible::TextBoundaryType kind : row.kinds)
         for (const int offset : row.offsets)
             for (int q = 0; q < 3; ++q) {
-                const std::string what = std::string("the ") + kindName(kind) + " " + queries[q].first +
+                const std::string what = std::string("the ") + kindName(kind) + " " + queries[q] +
                                          " offset " + std::to_string(offset);
                 QString answer;
-                Span span;
+                Span span(0, 0);
                 withinASecond(what, [&] {
-                    answer = (text->*queries[q].second)(offset, kind, &span.first, &span.second);
+                    answer = q == 0   ? text->textBeforeOffset(offset, kind, &span.first, &span.second)
+                             : q == 1 ? text->textAtOffset(offset, kind, &span.first, &span.second)
+                                      : text->textAfterOffset(offset, kind, &span.first, &span.second);
                 });
                 EXPECT_EQ(span, expected[q]) << what;
                 EXPECT_EQ(answer,
