@@ -64,11 +64,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL ($manager): $*"
-    failures=$((failures + 1))
-}
+check_name=$manager
+source "$(dirname "$0")/x_window_checks.sh"
 
 # xfwm4 reads its settings through a session bus, and stops without one; the bus goes when it does.
 case $manager in
@@ -90,21 +87,6 @@ fi
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-
-# The visible window of the program titled $1, once it is there.
-wait_for_window() {
-    local id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            if [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
 
 # The work area as "x y width height": what the window manager leaves to windows, or the screen.
 work_area() {
@@ -244,9 +226,4 @@ elif [ -f "$work/title.png" ]; then
         fail "the box, $box_width pixels wide, does not show its title whole ($title_width pixels in the title font)"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s); the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
-echo "ok ($manager): the windows are centred and the message box shows its title whole"
+finish "ok ($manager): the windows are centred and the message box shows its title whole"

@@ -32,37 +32,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/x_window_checks.sh"
 
 instance=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$instance" ] || fail "the desktop entry has no StartupWMClass"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-
-# The visible windows of the program, one id a line.
-program_windows() {
-    xdotool search --onlyvisible --classname "^${instance}\$" 2>/dev/null || true
-}
-
-# Waits until the program shows a window titled $1 and prints its id.
-wait_for_window() {
-    local title=$1 id
-    for _ in $(seq 300); do
-        for id in $(program_windows); do
-            if [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$title\"" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
 
 # Runs COMMAND until it succeeds, a tenth of a second apart, for up to SECONDS; fails if it never does.
 within() { # SECONDS COMMAND [ARGUMENTS...]
@@ -208,9 +184,4 @@ else
     fail "no main window under a dark scheme"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s); the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
-echo "every window's title and class read back as expected"
+finish "every window's title and class read back as expected"
