@@ -48,6 +48,20 @@ void acceptToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
+// The style sheet that -stylesheet names, which the toolkit reads whole into memory as the application
+// is made, before any window shows: a device such as /dev/zero would be read until memory runs out, a
+// named pipe waited on for ever. Only a readable regular file is taken, of at most 1 MB, many times
+// the size of a sheet for the program's few windows. Returns the reason for refusing it, or nothing.
+std::optional<QString> styleSheetFault(const QString& path) {
+    constexpr qint64 largestStyleSheet = 1024 * 1024;
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return QStringLiteral("Stil sayfası '%1' okunabilir bir dosya değil.").arg(path);
+    if (file.size() > largestStyleSheet)
+        return QStringLiteral("Stil sayfası '%1' çok büyük: en çok 1 MB olabilir.").arg(path);
+    return std::nullopt;
+}
+
 // Answers --help and --version and refuses what the program does not take, before any window system
 // is touched: the answers work on a text console with no display, and a refused command line opens
 // no window. Returns the exit status when the program ends here, nothing when the windows are to open.
@@ -74,6 +88,9 @@ std::optional<int> answerCommandLine(int& argc, char* argv[]) {
             parser,
             QStringLiteral("Beklenmeyen argüman '%1'.").arg(parser.positionalArguments().constFirst()));
     parser.process(arguments); // ends the program here with the help or the version when asked
+    for (const QString& styleSheet : parser.values(QStringLiteral("stylesheet")))
+        if (const std::optional<QString> fault = styleSheetFault(styleSheet))
+            return refuse(parser, *fault);
     return std::nullopt;
 }
 

@@ -16,7 +16,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -243,6 +247,22 @@ public:
         return QString();
     }
 
+    // The character, word, sentence, line or paragraph at an offset, and the one before or after it.
+    // The toolkit's own answers never return at the end of a text, nor before a first word that
+    // follows a blank, so these are worked out here from where each piece starts.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        return piece(offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        return piece(offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        return piece(offset, type, 1, startOffset, endOffset);
+    }
+
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
@@ -251,13 +271,17 @@ public:
         if (readOnly() || !clickCouldReach(widget()))
             return;
         const auto [start, end] = clamped(startOffset, endOffset);
-        setPlainText(plainText().replace(start, end - start, text), start + int(text.size()));
+        replace(start, end, text);
     }
 
 protected:
     virtual QString plainText() const = 0;
-    virtual void setPlainText(const QString& text, int cursor) = 0;
+    // Replaces the characters from `start` to `end` (offsets within the text) with `text`.
+    virtual void replace(int start, int end, const QString& text) = 0;
     virtual bool readOnly() const = 0;
+    // Where the lines start, for a text that is not empty: a box that does not wrap shows each
+    // paragraph on a line of its own.
+    virtual QList<int> lineStarts(const QString& text) const { return paragraphStarts(text); }
 
     // Offsets from outside may lie anywhere; -1 as the end means the end of the text.
     std::pair<int, int> clamped(int startOffset, int endOffset) const {
@@ -266,11 +290,78 @@ protected:
         const int end = endOffset < 0 ? count : std::clamp(endOffset, start, count);
         return {start, end};
     }
+
+private:
+    // The piece of the kind `type` that holds `offset`, or the one `step` pieces before or after it,
+    // as the accessibility bus gives them: a piece runs from its own start to the next one's, so that
+    // a word keeps the blanks after it; at the end of the text (offset -1 or the length) stands the
+    // last piece, but no character. Where there is no such piece (an empty text, an offset outside
+    // it, before the first piece or after the last) the answer is an empty text from -1 to -1.
+    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
+                  int* endOffset) const {
+        const QString text = plainText();
+        *startOffset = *endOffset = -1;
+        if (offset == -1)
+            offset = int(text.size());
+        if (offset < 0 || offset > text.size())
+            return QString();
+        const QList<int> starts = pieceStarts(text, type);
+        qsizetype at = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() - 1;
+        if (type == QAccessible::CharBoundary && offset == text.size())
+            at = starts.size(); // past the last character
+        at += step;
+        if (at < 0 || at >= starts.size())
+            return QString();
+        *startOffset = starts[at];
+        *endOffset = at + 1 < starts.size() ? starts[at + 1] : int(text.size());
+        return text.mid(*startOffset, *endOffset - *startOffset);
+    }
+
+    // Where the pieces of the kind `type` start, in ascending order; none in an empty text.
+    QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType type) const {
+        if (text.isEmpty())
+            return {};
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return itemStarts(QTextBoundaryFinder::Grapheme, text);
+        case QAccessible::WordBoundary:
+            return itemStarts(QTextBoundaryFinder::Word, text);
+        case QAccessible::SentenceBoundary:
+            return itemStarts(QTextBoundaryFinder::Sentence, text);
+        case QAccessible::LineBoundary:
+            return lineStarts(text);
+        case QAccessible::ParagraphBoundary:
+            return paragraphStarts(text);
+        case QAccessible::NoBoundary:
+            break;
+        }
+        return {0};
+    }
+
+    // The start of the text and where each of the finder's characters, words or sentences starts:
+    // the blanks before a first word are a piece of their own, punctuation goes with the word before.
+    static QList<int> itemStarts(QTextBoundaryFinder::BoundaryType type, const QString& text) {
+        QList<int> starts{0};
+        QTextBoundaryFinder finder(type, text);
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+            if (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+                starts.append(int(at));
+        return starts;
+    }
+
+    // A paragraph starts the text and after each line break.
+    static QList<int> paragraphStarts(const QString& text) {
+        QList<int> starts{0};
+        for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(QLatin1Char('\n'), at + 1))
+            starts.append(int(at + 1));
+        return starts;
+    }
 };
 
 class TextBoxAccessible : public TextAccessible {
 public:
-    explicit TextBoxAccessible(QLineEdit* box) : TextAccessible(box) {
+    explicit TextBoxAccessible(TextBox* box) : TextAccessible(box) {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     }
 
@@ -314,59 +405,19 @@ public:
 
 protected:
     QString plainText() const override { return box()->text(); }
-    void setPlainText(const QString& text, int cursor) override {
-        // Through the meta-object, so that a box's own setText and its rules for its text apply.
-        QMetaObject::invokeMethod(box(), "setText", Q_ARG(QString, text));
-        box()->setCursorPosition(cursor);
+    // As a paste: as much of the text as the box's limit leaves room for.
+    void replace(int start, int end, const QString& text) override {
+        box()->replaceWithinLimit(start, end, text);
     }
     bool readOnly() const override { return box()->isReadOnly(); }
 
 private:
-    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
 };
 
 class MultiLineAccessible : public TextAccessible {
 public:
     explicit MultiLineAccessible(QPlainTextEdit* box) : TextAccessible(box) {}
-
-    // A line is a line as the box shows it, wrapped at its width, not a whole paragraph.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override {
-        if (type != QAccessible::LineBoundary)
-            return TextAccessible::textAtOffset(offset, type, startOffset, endOffset);
-        QTextCursor cursor(box()->document());
-        cursor.setPosition(clamped(offset, offset).first);
-        cursor.movePosition(QTextCursor::StartOfLine);
-        *startOffset = cursor.position();
-        cursor.movePosition(QTextCursor::EndOfLine);
-        *endOffset = cursor.position();
-        return text(*startOffset, *endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override {
-        if (type != QAccessible::LineBoundary)
-            return TextAccessible::textBeforeOffset(offset, type, startOffset, endOffset);
-        textAtOffset(offset, type, startOffset, endOffset);
-        if (*startOffset == 0) {
-            *endOffset = 0;
-            return QString();
-        }
-        return textAtOffset(*startOffset - 1, type, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override {
-        if (type != QAccessible::LineBoundary)
-            return TextAccessible::textAfterOffset(offset, type, startOffset, endOffset);
-        textAtOffset(offset, type, startOffset, endOffset);
-        const int lineStart = *startOffset, lineEnd = *endOffset;
-        if (lineEnd >= characterCount()) {
-            *startOffset = *endOffset = characterCount();
-            return QString();
-        }
-        // A wrapped line ends where the next begins; a paragraph's last line ends before its break.
-        const QString next = textAtOffset(lineEnd, type, startOffset, endOffset);
-        return *startOffset != lineStart ? next : textAtOffset(lineEnd + 1, type, startOffset, endOffset);
-    }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         const QTextCursor cursor = box()->textCursor();
@@ -418,15 +469,65 @@ public:
 
 protected:
     QString plainText() const override { return box()->toPlainText(); }
-    void setPlainText(const QString& text, int cursor) override {
-        box()->setPlainText(text);
-        setCursorPosition(cursor);
+    void replace(int start, int end, const QString& text) override {
+        QTextCursor cursor(box()->document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+        box()->setTextCursor(cursor);
     }
     bool readOnly() const override { return box()->isReadOnly(); }
+
+    // A line is a line as the box shows it, wrapped at its width, not a whole paragraph.
+    QList<int> lineStarts(const QString& text) const override {
+        QList<int> starts;
+        for (QTextBlock block = box()->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                starts.append(block.position() + layout->lineAt(i).textStart());
+        }
+        // An empty paragraph at the end holds no text.
+        while (!starts.isEmpty() && starts.last() >= text.size())
+            starts.removeLast();
+        return starts;
+    }
 
 private:
     QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
 };
+
+// The scroll bar of a text box, moved through its value as a screen reader or a test robot moves it,
+// only where a click could reach it; elsewhere it keeps its place.
+class ScrollBarAccessible : public ReachableActions<QAccessibleWidget>, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(QScrollBar* bar) : ReachableActions(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (clickCouldReach(bar()))
+            bar()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// Whether `widget` stands inside a text box of several lines of this layer: its scroll bars do.
+bool insideMultiLineText(const QWidget* widget) {
+    for (const QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget())
+        if (qobject_cast<const MultiLineText*>(above) != nullptr)
+            return true;
+    return false;
+}
 
 // The windows built from these controls are plain widgets at the top level; they read as windows,
 // as a main window or a dialog does, not as an anonymous pane.
@@ -453,14 +554,17 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
         return new FrameAccessible(static_cast<Frame*>(object));
     if (is<StretchImage>(className) || is<Shape>(className) || is<Line>(className))
         return new OwnNameAccessible(widget, QAccessible::Graphic);
-    // This layer's buttons and text boxes, so that none acts or takes text where the mouse and the
-    // keyboard could not; the toolkit's own (a message box's button) keep its interfaces.
+    // This layer's buttons, text boxes and their scroll bars, so that none acts, takes text or
+    // moves where the mouse and the keyboard could not; the toolkit's own (a message box's button)
+    // keep its interfaces.
     if (is<CommandButton>(className) || is<PictureButton>(className))
         return new ButtonAccessible(static_cast<QPushButton*>(object));
     if (is<TextBox>(className))
-        return new TextBoxAccessible(static_cast<QLineEdit*>(object));
+        return new TextBoxAccessible(static_cast<TextBox*>(object));
     if (is<MultiLineText>(className))
         return new MultiLineAccessible(static_cast<QPlainTextEdit*>(object));
+    if (is<QScrollBar>(className) && insideMultiLineText(widget))
+        return new ScrollBarAccessible(static_cast<QScrollBar*>(object));
     if (isPlainWindow(className, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

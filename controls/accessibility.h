@@ -10,8 +10,9 @@ namespace controls {
 // application is set up. A caller's setAccessibleName() names them; a label without one is named by
 // its caption, a frame by its caption, a shape, a line or a picture by nothing.
 //
-// Assistive tools act as the mouse does: a press acts, and text from outside is taken, only where a
-// click could reach the control (clickCouldReach); elsewhere no action is offered.
+// Assistive tools act as the mouse does: a press acts, text from outside is taken and a text box's
+// scroll bar moves only where a click could reach the control (clickCouldReach); elsewhere no
+// action is offered.
 void installAccessibleFactory();
 
 // Whether a click could reach `widget` now: it is shown with every frame around it, its window is

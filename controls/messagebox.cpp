@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 
 namespace controls {
 
@@ -15,22 +17,31 @@ int MessageBox::titleWidth() const {
     return metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
 }
 
-// The toolkit fixes the box's size to its text and buttons whenever it lays the box out: when the box
-// is shown, and again when its font or style changes. On showing, the box has already been placed
-// for its narrower size (centred over its parent): it grows to both sides.
+// The toolkit fixes the box's size to the least its layout takes whenever it lays the box out: as the
+// box is shown, right before it centres the box over its parent, and again when its font or style
+// changes. The text's label asks for the room the title needs, so that the box has its width from
+// the start and is centred with it: a box that grew after that would be moved and resized while the
+// window manager puts its frame round it, which can leave it in a corner of the screen.
+void MessageBox::reserveTitleRoom() {
+    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); // the toolkit's name for it
+    if (text == nullptr || layout() == nullptr)
+        return;
+    text->setMinimumWidth(0);
+    layout()->activate();
+    const int growth = titleWidth() - layout()->totalMinimumSize().width();
+    if (growth > 0)
+        text->setMinimumWidth(text->minimumSizeHint().width() + growth);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    reserveTitleRoom();
+    QMessageBox::showEvent(event);
+}
+
 bool MessageBox::event(QEvent* event) {
-    const bool handled = QMessageBox::event(event);
-    const QEvent::Type type = event->type();
-    if (isVisible() && (type == QEvent::Show || type == QEvent::LayoutRequest || type == QEvent::FontChange ||
-                        type == QEvent::StyleChange)) {
-        const int growth = titleWidth() - width();
-        if (growth > 0) {
-            setFixedWidth(width() + growth);
-            if (type == QEvent::Show)
-                move(pos().x() - growth / 2, pos().y());
-        }
-    }
-    return handled;
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        reserveTitleRoom();
+    return QMessageBox::event(event);
 }
 
 } // namespace controls

@@ -18,7 +18,11 @@ public:
     int titleWidth() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    void reserveTitleRoom();
 };
 
 } // namespace controls

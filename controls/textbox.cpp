@@ -3,8 +3,10 @@
 #include "controls/editcolours.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
@@ -114,37 +116,50 @@ int TextBox::maxCharacters() const {
     return limit_->maximum;
 }
 
-// A text set as a whole (setText, and through it the accessibility bus) keeps its first whole
-// characters, as many as the limit allows, as a box with a maximum length keeps its start.
+// A text set as a whole (setText) keeps its first whole characters, as many as the limit allows,
+// as a box with a maximum length keeps its start.
 void TextBox::cutToLimit() {
     if (limit_->maximum > 0 && characterCount(text()) > limit_->maximum)
         setText(leadingCharacters(text(), limit_->maximum));
+}
+
+// The start of `incoming` that fits beside the characters that stay when those from `start` to
+// `end` are replaced.
+QString TextBox::fitting(const QString& incoming, int start, int end) const {
+    if (limit_->maximum <= 0)
+        return incoming;
+    const int kept = characterCount(text()) - characterCount(QStringView(text()).mid(start, end - start));
+    return leadingCharacters(incoming, std::max(0, limit_->maximum - kept));
+}
+
+void TextBox::replaceWithinLimit(int start, int end, const QString& text) {
+    const QString inserted = fitting(text, start, end);
+    if (inserted.isEmpty() && start == end)
+        return;
+    // An edit of its own, not part of the typing before it: a move of the cursor ends the current
+    // undo step, so the cursor goes to the start, there and back where it stands there already.
+    if (!this->text().isEmpty()) {
+        if (cursorPosition() == start)
+            setCursorPosition(start > 0 ? start - 1 : start + 1);
+        setCursorPosition(start);
+    }
+    setSelection(start, end - start);
+    insert(inserted);
 }
 
 void TextBox::paste() {
     pasteFrom(QClipboard::Clipboard);
 }
 
-// The clipboard's text is cut to the room left beside the text that stays (the selection is
-// replaced) and then inserted as one edit, which the box's undo takes back.
+// The clipboard's text replaces the selection, or goes in at the cursor.
 void TextBox::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    QString clip = QGuiApplication::clipboard()->text(mode);
-    if (limit_->maximum > 0) {
-        const int kept = characterCount(text()) - characterCount(selectedText());
-        clip = leadingCharacters(clip, std::max(0, limit_->maximum - kept));
-    }
-    if (clip.isEmpty() && !hasSelectedText())
-        return;
-    // The box's own paste is an undo step of its own, not part of the typing before it; a move of
-    // the cursor (there and back) ends the current step in the same way.
-    const int at = cursorPosition();
-    if (!hasSelectedText() && !text().isEmpty()) {
-        setCursorPosition(at > 0 ? at - 1 : at + 1);
-        setCursorPosition(at);
-    }
-    insert(clip);
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (hasSelectedText())
+        replaceWithinLimit(selectionStart(), selectionEnd(), clip);
+    else
+        replaceWithinLimit(cursorPosition(), cursorPosition(), clip);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -180,6 +195,31 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// A text dropped here goes in at the drop point beside everything the box holds, cut to the room
+// left; a drag within the box moves or copies what it holds already, as the toolkit does. A text
+// cut short is taken as a copy where the drag allows one, so that the place it was dragged from
+// keeps it whole.
+void TextBox::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    const QString inserted = fitting(dropped, 0, 0);
+    if (event->source() == this || inserted.size() == dropped.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (inserted.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData cut;
+    cut.setText(inserted);
+    const Qt::DropActions actions =
+        event->possibleActions() & Qt::CopyAction ? Qt::CopyAction : event->possibleActions();
+    QDropEvent fitted(event->position(), actions, &cut, event->buttons(), event->modifiers());
+    QLineEdit::dropEvent(&fitted);
+    event->setDropAction(fitted.dropAction());
+    event->setAccepted(fitted.isAccepted());
 }
 
 // The caret stands where the toolkit's would, at the left edge of the rectangle the box reports for

@@ -13,7 +13,8 @@ class CharacterLimit;
 class CaretStyle;
 
 // A one-line text box with a stored back and text colour. With a maximum number of characters the
-// box refuses characters past it, typed or pasted, and cuts a text set from outside to it.
+// box refuses characters typed past it, takes as much of a pasted or dropped text as fits beside
+// the characters it keeps, and cuts a text set as a whole to it.
 // Characters are code points, not UTF-16 units, and a cut falls only between whole characters, so
 // that a letter never loses its combining marks and a character outside the Basic Multilingual
 // Plane is never split into half a surrogate pair.
@@ -36,6 +37,13 @@ public:
     void setMaxCharacters(int count);
     int maxCharacters() const;
 
+    // Replaces the characters from `start` to `end` (offsets in the text) with as much of `text`,
+    // in whole characters, as the limit leaves room for beside the characters that stay, as one
+    // edit that the box's undo takes back. Text from outside comes in this way, pasted or sent by
+    // an assistive tool, and a drop takes the same share: a character already in the box is never
+    // pushed out.
+    void replaceWithinLimit(int start, int end, const QString& text);
+
 public slots:
     // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
     void paste();
@@ -44,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -51,6 +60,7 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    QString fitting(const QString& incoming, int start, int end) const;
     void cutToLimit();
     void restartCaret();
     QRect caretRect() const;

@@ -1,5 +1,6 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/windowsystem.h"
 
 #include "codetable/form2.h"
 #include "controls/accessibility.h"
@@ -88,6 +89,7 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[]) {
+    expectWindowSystem(argc, argv);
     // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
     // (bench/README.md): the system's font configuration is read on a second thread while the main
     // thread connects to the display, and the toolkit's font list is filled on another while the main
@@ -95,6 +97,7 @@ int runProgram(int argc, char* argv[]) {
     // Neither thread draws or touches a window.
     std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
+    windowSystemOpened();
     setUpApplication(application);
     // Before the first font is used, so that the configuration is never read twice side by side.
     fontConfiguration.join();

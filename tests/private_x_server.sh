@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server of its own (Debian's xvfb, no window manager) and stops the
-# server when the command ends; exits with the command's status. The server picks a free display
-# number itself and writes it to a pipe once it accepts clients, so that it may run beside other X
-# servers; the command finds it in DISPLAY. The screen is 1024x768x24 at the server's own resolution
-# unless --screen and --dpi say otherwise (the benchmarks fix 96 dpi, as their figures are read at it).
+# Runs a command in a desktop session of its own and ends the session when the command ends; exits
+# with the command's status. The session is a private X server (Debian's xvfb, no window manager), a
+# private session bus (dbus-run-session) and a runtime folder of its own (XDG_RUNTIME_DIR), so that
+# checks may run side by side without meeting: the X server picks a free display number itself and
+# writes it to a pipe once it accepts clients, and the command finds it in DISPLAY; what a program
+# registers on the session bus, and the accessibility bus that the session bus starts when first asked
+# for (its socket lies in the runtime folder, its address on the X server's root window), belong to
+# this command alone. The screen is 1024x768x24 at the server's own resolution unless --screen and
+# --dpi say otherwise (the benchmarks fix 96 dpi, as their figures are read at it).
 # The server does not reset when its last client leaves (-noreset): a check's short-lived clients
 # (xprop, xwininfo) come and go while the program connects, and a reset in the middle of the
 # program's connection set-up drops that connection.
@@ -21,7 +25,9 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/packages.sh lists it)" >&2; exit 1; }
+for tool in Xvfb dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/packages.sh lists it)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -45,7 +51,11 @@ if [ -z "$display" ]; then
     exit 1
 fi
 export DISPLAY=":$display"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+# Nothing of the session this script was started from: its buses and its Wayland display.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
 status=0
-"$@" || status=$?
+dbus-run-session -- "$@" || status=$?
 exit "$status"

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -33,6 +34,14 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using mainwindow::Form1;
 using namespace guitest;
@@ -209,13 +218,19 @@ TEST_P(AccessibleTree, HelpPanel) {
                                      }));
 }
 
-// A screen reader reads the help text line by line as the box shows it, wrapped at its width.
+// A piece of text as a screen reader asks for it: from its start to its end offset, or -1 to -1
+// where there is none.
+using Span = std::pair<int, int>;
+const Span None{-1, -1};
+
+// A screen reader reads the help text line by line as the box shows it, wrapped at its width, each
+// line with the blank at which it breaks, from the first line to the last and no further; the same
+// once the panel is out of view again.
 TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
     press(form.get(), "HELPCB");
     controls::MultiLineText* box = form->HELPFR->HELPTX;
-    QStringList shown; // the lines of the first paragraphs as laid out in the box
-    for (QTextBlock block = box->document()->begin(); block.isValid() && shown.size() < 6;
-         block = block.next())
+    QStringList shown; // the lines as laid out in the box
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
             shown << block.text().mid(line.textStart(), line.textLength());
@@ -225,20 +240,180 @@ TEST_P(AccessibleTree, HelpTextReadsLineByLineAsShown) {
 
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
     ASSERT_NE(text, nullptr);
-    QStringList read;
-    int start = 0, end = 0;
-    read << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-    while (read.size() < shown.size() && end < text->characterCount())
-        read << text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
-    // A wrapped line keeps the blank at which it breaks; either way the words are the same.
-    for (QString& line : shown)
-        line = line.trimmed();
-    for (QString& line : read)
-        line = line.trimmed();
-    EXPECT_EQ(read, shown);
-    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end).trimmed(),
-              shown[shown.size() - 2]);
+    const int count = text->characterCount();
+    for (const char* panel : {"HELPCB", "DEGERBULCB"}) {
+        press(form.get(), panel);
+        QStringList read;
+        int start = 0, end = 0;
+        read << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        while (start >= 0 && read.size() <= shown.size())
+            read << text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(read, shown + QStringList{QString()}) << panel;
+        EXPECT_EQ(Span(start, end), None) << "after the last line, in " << panel;
+        EXPECT_EQ(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+        EXPECT_EQ(Span(start, end), None) << "before the first line, in " << panel;
+        for (const int atTheEnd : {count, -1}) {
+            EXPECT_EQ(text->textAtOffset(atTheEnd, QAccessible::LineBoundary, &start, &end), shown.last());
+            EXPECT_EQ(Span(start, end), Span(count - int(shown.last().size()), count)) << panel;
+            EXPECT_EQ(text->textBeforeOffset(atTheEnd, QAccessible::LineBoundary, &start, &end),
+                      shown[shown.size() - 2]);
+        }
+    }
 }
+
+// Runs `query` and waits for it a second at most: one that has not returned by then ends the whole
+// test program with a failure that names it, since nothing can stop it from outside.
+void withinASecond(const std::string& what, const std::function<void()>& query) {
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!returned.wait_for(lock, std::chrono::seconds(1), [&] { return done; })) {
+            std::fprintf(stderr, "%s did not return within a second\n", what.c_str());
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    query();
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    returned.notify_one();
+    watchdog.join();
+}
+
+enum class Box { EmptyEntry, Entry, HelpText }; // the entry empty or holding "12345"; the help text
+enum class Placing { InView, Hidden };
+
+struct TextQuery {
+    const char* name;
+    Box box;
+    std::vector<QAccessible::TextBoundaryType> kinds;
+    std::vector<int> offsets;
+    Span before, at, after; // what textBeforeOffset, textAtOffset and textAfterOffset give
+};
+
+void PrintTo(const TextQuery& query, std::ostream* out) {
+    *out << query.name;
+}
+
+void PrintTo(Placing placing, std::ostream* out) {
+    *out << (placing == Placing::InView ? "in view" : "hidden");
+}
+
+const char* kindName(QAccessible::TextBoundaryType kind) {
+    switch (kind) {
+    case QAccessible::CharBoundary:
+        return "character";
+    case QAccessible::WordBoundary:
+        return "word";
+    case QAccessible::SentenceBoundary:
+        return "sentence";
+    case QAccessible::LineBoundary:
+        return "line";
+    case QAccessible::ParagraphBoundary:
+        return "paragraph";
+    default:
+        return "other";
+    }
+}
+
+class TextQueries : public testing::TestWithParam<std::tuple<TextQuery, Placing>> {
+protected:
+    void SetUp() override { form = showMainWindow(); }
+    void TearDown() override { flushDeletes(); }
+
+    std::unique_ptr<Form1> form;
+};
+
+// Every kind of piece at offsets from -1 (the end) to past the end, in the entry and in the help
+// text, shown or not: each query returns at once with the piece that runs from its own start to
+// the next one's, the last one at the end of the text, and nothing where there is none.
+TEST_P(TextQueries, ReturnAtOnceWithThePieceAtTheOffset) {
+    const auto& [row, placing] = GetParam();
+    QWidget* box = row.box == Box::HelpText ? static_cast<QWidget*>(form->HELPFR->HELPTX)
+                                            : static_cast<QWidget*>(form->FR2->TXX);
+    if (placing == Placing::InView)
+        press(form.get(), row.box == Box::HelpText ? "HELPCB" : "RENKBULCB");
+    if (row.box == Box::Entry)
+        form->FR2->TXX->setText(QStringLiteral("12345"));
+    ASSERT_EQ(box->isVisible(), placing == Placing::InView);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString whole = text->text(0, text->characterCount());
+
+    const char* const queries[] = {"before", "at", "after"};
+    const Span expected[] = {row.before, row.at, row.after};
+    for (const QAccessible::TextBoundaryType kind : row.kinds)
+        for (const int offset : row.offsets)
+            for (int q = 0; q < 3; ++q) {
+                const std::string what = std::string("the ") + kindName(kind) + " " + queries[q] +
+                                         " offset " + std::to_string(offset);
+                QString answer;
+                Span span(0, 0);
+                withinASecond(what, [&] {
+                    answer = q == 0   ? text->textBeforeOffset(offset, kind, &span.first, &span.second)
+                             : q == 1 ? text->textAtOffset(offset, kind, &span.first, &span.second)
+                                      : text->textAfterOffset(offset, kind, &span.first, &span.second);
+                });
+                EXPECT_EQ(span, expected[q]) << what;
+                EXPECT_EQ(answer,
+                          expected[q] == None ? QString() : whole.mid(span.first, span.second - span.first))
+                    << what;
+            }
+}
+
+constexpr auto Character = QAccessible::CharBoundary, Word = QAccessible::WordBoundary,
+               Sentence = QAccessible::SentenceBoundary, Line = QAccessible::LineBoundary,
+               Paragraph = QAccessible::ParagraphBoundary;
+
+// The help text (364 characters) starts with a blank; its sentences start at 166 ("RENGİNİ ...")
+// and 329 ("HEPSİ BU KADAR.BAŞARILAR DİLERİM..."), its last words are "BAŞARILAR " at 344 and
+// "DİLERİM..." at 354. Its lines depend on its width: HelpTextReadsLineByLineAsShown reads them.
+const TextQuery TextQueryCases[] = {
+    {"EntryFirstCharacter", Box::Entry, {Character}, {0}, None, {0, 1}, {1, 2}},
+    {"EntryLastCharacter", Box::Entry, {Character}, {4}, {3, 4}, {4, 5}, None},
+    {"EntryNoCharacterAtTheEnd", Box::Entry, {Character}, {5, -1}, {4, 5}, None, None},
+    {"EntryOneWordSentenceLineAndParagraph",
+     Box::Entry,
+     {Word, Sentence, Line, Paragraph},
+     {0, 2, 5, -1},
+     None,
+     {0, 5},
+     None},
+    {"EntryPastTheEnd", Box::Entry, {Character, Word, Sentence, Line, Paragraph}, {6}, None, None, None},
+    {"EmptyEntry",
+     Box::EmptyEntry,
+     {Character, Word, Sentence, Line, Paragraph},
+     {-1, 0, 1},
+     None,
+     None,
+     None},
+    {"HelpTextFirstCharacterIsABlank", Box::HelpText, {Character}, {0}, None, {0, 1}, {1, 2}},
+    {"HelpTextNoCharacterAtTheEnd", Box::HelpText, {Character}, {364, -1}, {363, 364}, None, None},
+    {"HelpTextBlankBeforeTheFirstWord", Box::HelpText, {Word}, {0}, None, {0, 1}, {1, 3}},
+    {"HelpTextFirstWordWithItsBlank", Box::HelpText, {Word}, {1, 2}, {0, 1}, {1, 3}, {3, 10}},
+    {"HelpTextLastWordWithItsPoints", Box::HelpText, {Word}, {355, 364, -1}, {344, 354}, {354, 364}, None},
+    {"HelpTextFirstSentence", Box::HelpText, {Sentence}, {0, 165}, None, {0, 166}, {166, 329}},
+    {"HelpTextLastSentence", Box::HelpText, {Sentence}, {329, 364, -1}, {166, 329}, {329, 364}, None},
+    {"HelpTextOneParagraph", Box::HelpText, {Paragraph}, {0, 364, -1}, None, {0, 364}, None},
+    {"HelpTextPastTheEnd",
+     Box::HelpText,
+     {Character, Word, Sentence, Line, Paragraph},
+     {365},
+     None,
+     None,
+     None},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TextQueries,
+                         testing::Combine(testing::ValuesIn(TextQueryCases),
+                                          testing::Values(Placing::InView, Placing::Hidden)),
+                         [](const testing::TestParamInfo<std::tuple<TextQuery, Placing>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Placing::InView ? "InView" : "Hidden");
+                         });
 
 // The chart is named by the window's title and described row by row: every colour with its digit,
 // its multiplier and its tolerance where the chart gives them.
@@ -352,6 +527,7 @@ enum class Scene {
     ValueFirstAndSecond,   // "1.BAND" over "2.BAND"
     ColourWithPickerOpen,  // "1.BAND" opened, then the colour panel brought into view
     Help,                  // the help panel in view
+    ValueAfterHelp,        // the help panel seen (its text laid out to scroll), then the value panel
     MessageBoxOpen,        // the colour panel's "RAKAM GiRiNiZ" box open over the main window
 };
 
@@ -383,8 +559,10 @@ protected:
             press(form.get(), "RENKOD2");
         if (setup == Scene::ColourWithPickerOpen || setup == Scene::MessageBoxOpen)
             press(form.get(), "RENKBULCB");
-        if (setup == Scene::Help)
+        if (setup == Scene::Help || setup == Scene::ValueAfterHelp)
             press(form.get(), "HELPCB");
+        if (setup == Scene::ValueAfterHelp)
+            press(form.get(), "DEGERBULCB");
         // A number, so that a press of "İŞLEMİ YAP" that acts calculates instead of asking.
         form->FR2->TXX->setText(setup == Scene::MessageBoxOpen ? QStringLiteral("abc")
                                                                : QStringLiteral("4700"));
@@ -402,6 +580,9 @@ protected:
 
     std::unique_ptr<Form1> form;
 };
+
+// The help text's scroll bar, which has no name of its own.
+const QString HelpScrollBar = QStringLiteral("HELPTX's scroll bar");
 
 bool takesText(QWidget* box) {
     return qobject_cast<QLineEdit*>(box) != nullptr || qobject_cast<QPlainTextEdit*>(box) != nullptr;
@@ -424,6 +605,23 @@ void expectPress(QWidget* control, bool acts) {
     const auto* button = qobject_cast<QPushButton*>(control);
     EXPECT_TRUE(QTest::qWaitFor([&] { return button == nullptr || !button->isDown(); }));
     EXPECT_EQ(clicks.count(), acts ? 1 : 0);
+}
+
+// Moves the scroll bar to its end through its value, as a screen reader or a test robot does (the
+// bus's Increase and Decrease set the value too); where it is refused no action is offered either.
+void expectScroll(QScrollBar* bar, bool acts) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->valueInterface(), nullptr);
+    ASSERT_GT(bar->maximum(), 0) << "the text is taller than its box";
+    bar->setValue(0);
+    face->valueInterface()->setCurrentValue(bar->maximum());
+    EXPECT_EQ(bar->value(), acts ? bar->maximum() : 0);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), bar->value());
+    if (!acts) {
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+    }
 }
 
 // Sets the box's text through every way the accessibility interfaces offer.
@@ -450,9 +648,13 @@ void expectText(QWidget* box, bool acts) {
 
 TEST_P(AssistiveInput, ActsOnlyWhereAClickOrTheKeyboardCould) {
     const Attempt& row = GetParam();
-    QWidget* target = control(form.get(), QString::fromUtf8(row.control));
+    const QString name = QString::fromUtf8(row.control);
+    QWidget* target =
+        name == HelpScrollBar ? form->HELPFR->HELPTX->verticalScrollBar() : control(form.get(), name);
     in(row.scene, [&] {
-        if (takesText(target))
+        if (auto* bar = qobject_cast<QScrollBar*>(target))
+            expectScroll(bar, row.acts);
+        else if (takesText(target))
             expectText(target, row.acts);
         else
             expectPress(target, row.acts);
@@ -480,6 +682,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Attempt{"CalculateButton", Scene::ColourWithPickerOpen, "TAMAMCB", Acts},
                     Attempt{"EntryInView", Scene::ColourWithPickerOpen, "TXX", Acts},
                     Attempt{"HelpTextReadOnly", Scene::Help, "HELPTX", Refused},
+                    Attempt{"HelpScrollBarInView", Scene::Help, "HELPTX's scroll bar", Acts},
+                    Attempt{"HelpScrollBarOutOfView", Scene::ValueAfterHelp, "HELPTX's scroll bar", Refused},
                     Attempt{"EntryOutOfView", Scene::Help, "TXX", Refused},
                     Attempt{"CalculateButtonOutOfView", Scene::Help, "TAMAMCB", Refused},
                     Attempt{"CalculateButtonBehindTheBox", Scene::MessageBoxOpen, "TAMAMCB", Refused},

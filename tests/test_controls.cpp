@@ -18,9 +18,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -526,7 +528,8 @@ void PrintTo(const LimitCase& limitCase, std::ostream* out) {
     *out << limitCase.name;
 }
 
-class TextBoxLimit : public testing::TestWithParam<LimitCase> {
+// A box of 13 characters, shown on its own.
+class LimitedBox : public testing::Test {
 protected:
     void SetUp() override {
         box = std::make_unique<TextBox>();
@@ -550,8 +553,25 @@ protected:
         QTest::keyClick(box.get(), Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Drags `text` in from elsewhere and drops it where the box's cursor stands at `position`; the
+    // drag may copy or move it. Returns what the drop did with the dragged text.
+    Qt::DropAction dropAt(int position, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        box->setCursorPosition(position);
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(cursor, actions, &dragged, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(box.get(), &enter);
+        QDropEvent drop(cursor, actions, &dragged, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(box.get(), &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+
     std::unique_ptr<TextBox> box;
 };
+
+class TextBoxLimit : public LimitedBox, public testing::WithParamInterface<LimitCase> {};
 
 QString text16(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -638,6 +658,82 @@ TEST_F(TextBoxLimit, TheContextMenusPasteCutsToWholeCharactersToo) {
     pasteEntry->trigger();
     menu->close();
     EXPECT_EQ(box->text(), QStringLiteral("123456789012😀"));
+}
+
+// Text from outside goes in where it is put, as much of it as the room left allows, and pushes out
+// nothing the box holds, whichever way it comes: typed, pasted, dropped or inserted through the
+// accessibility interface. Each row gives the same text for every way.
+enum class Way { Typed, Pasted, Dropped, InsertedAccessibly };
+
+struct Insertion {
+    const char* name;
+    const char* before;
+    int at; // where the text goes in
+    const char* input;
+    const char* held;
+};
+
+void PrintTo(const Insertion& insertion, std::ostream* out) {
+    *out << insertion.name;
+}
+
+class TextBoxInsertion : public LimitedBox, public testing::WithParamInterface<std::tuple<Insertion, Way>> {};
+
+TEST_P(TextBoxInsertion, TakesTheRoomLeftAndKeepsWhatTheBoxHolds) {
+    const auto& [row, way] = GetParam();
+    box->setText(QString::fromUtf8(row.before));
+    const QString input = QString::fromUtf8(row.input);
+    switch (way) {
+    case Way::Typed:
+        box->setCursorPosition(row.at);
+        typeText(input);
+        break;
+    case Way::Pasted:
+        box->setCursorPosition(row.at);
+        pasteByKey(input);
+        break;
+    case Way::Dropped:
+        dropAt(row.at, input);
+        break;
+    case Way::InsertedAccessibly:
+        QAccessible::queryAccessibleInterface(box.get())->editableTextInterface()->insertText(row.at, input);
+        break;
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.held));
+}
+
+const Insertion Insertions[] = {
+    {"OneDigitIntoAFullBox", "1234567890123", 3, "9", "1234567890123"},
+    {"TwoDigitsBeforeAFullBox", "1234567890123", 0, "99", "1234567890123"},
+    {"OneDigitAfterAFullBox", "1234567890123", 13, "9", "1234567890123"},
+    {"ManyDigitsBeforeFour", "4700", 0, "99999999999999999999", "9999999994700"},
+    {"ThreeLettersWhereTwoFit", "12345678901", 5, "abc", "12345ab678901"},
+    {"ThreeDigitsThatFit", "4700", 2, "123", "4712300"},
+    {"TooManyDigitsIntoAnEmptyBox", "", 0, "12345678901234567890", "1234567890123"},
+};
+
+std::string insertionName(const testing::TestParamInfo<std::tuple<Insertion, Way>>& info) {
+    const char* const ways[] = {"Typed", "Pasted", "Dropped", "InsertedAccessibly"};
+    return std::string(std::get<0>(info.param).name) + ways[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TextBoxInsertion,
+                         testing::Combine(testing::ValuesIn(Insertions),
+                                          testing::Values(Way::Typed, Way::Pasted, Way::Dropped,
+                                                          Way::InsertedAccessibly)),
+                         insertionName);
+
+// A dragged text that the box takes only in part is taken as a copy, so that where it came from
+// keeps it whole; one that the box takes whole moves as the drag asks; a full box takes none.
+TEST_F(LimitedBox, ADropCutShortCopiesInsteadOfMoving) {
+    box->setText(QStringLiteral("12345678901"));
+    EXPECT_EQ(dropAt(11, QStringLiteral("ab"), Qt::ShiftModifier), Qt::MoveAction);
+    EXPECT_EQ(box->text(), QStringLiteral("12345678901ab"));
+    box->setText(QStringLiteral("12345678901"));
+    EXPECT_EQ(dropAt(11, QStringLiteral("abc"), Qt::ShiftModifier), Qt::CopyAction);
+    EXPECT_EQ(box->text(), QStringLiteral("12345678901ab"));
+    EXPECT_EQ(dropAt(0, QStringLiteral("abc"), Qt::ShiftModifier), Qt::IgnoreAction);
+    EXPECT_EQ(box->text(), QStringLiteral("12345678901ab"));
 }
 
 TEST_F(ControlsTest, MultiLineTextWrapsAtBlanksAndIsReadOnly) {

@@ -16,7 +16,7 @@ manager=$2
 
 case $manager in
 openbox) tools=(openbox) ;;
-xfwm4) tools=(xfwm4 dbus-run-session) ;;
+xfwm4) tools=(xfwm4 dbus-run-session dbus-send) ;;
 none) tools=() ;;
 *) echo "unknown window manager $manager"; exit 2 ;;
 esac
@@ -36,28 +36,45 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 program_pid=
 manager_pid=
+manager_bus=
+# The process that owns a name on xfwm4's session bus, if any.
+bus_name_owner() {
+    [ -n "$manager_bus" ] || return 0
+    DBUS_SESSION_BUS_ADDRESS=$manager_bus dbus-send --session --print-reply=literal \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
+        "string:$1" 2>/dev/null | awk '{ print $2 }'
+}
 cleanup() {
+    # xfwm4's settings daemon, which its bus started, writes its files into the home as it ends, after
+    # the bus has gone: the home is removed once it has ended (or is only a zombie).
+    local settings_pid
+    settings_pid=$(bus_name_owner org.xfce.Xfconf)
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
     [ -z "$manager_pid" ] || kill "$manager_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    if [ -n "$settings_pid" ]; then
+        for _ in $(seq 100); do
+            case $(awk '/^State:/ { print $2 }' "/proc/$settings_pid/status" 2>/dev/null) in
+            "" | Z) break ;;
+            esac
+            sleep 0.05
+        done
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL ($manager): $*"
-    failures=$((failures + 1))
-}
+check_name=$manager
+source "$(dirname "$0")/x_window_checks.sh"
 
 # xfwm4 reads its settings through a session bus, and stops without one; the bus goes when it does.
 case $manager in
 openbox) openbox --sm-disable >"$work/manager.log" 2>&1 &
     manager_pid=$! ;;
-xfwm4) dbus-run-session -- bash -c 'echo $$ >"$0"; exec xfwm4 --compositor=off --sm-client-disable' \
+xfwm4) dbus-run-session -- bash -c 'echo $$ "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec xfwm4 --compositor=off --sm-client-disable' \
     "$work/manager.pid" >"$work/manager.log" 2>&1 &
     for _ in $(seq 100); do [ -s "$work/manager.pid" ] && break; sleep 0.05; done
-    manager_pid=$(cat "$work/manager.pid") ;;
+    read -r manager_pid manager_bus <"$work/manager.pid" ;;
 esac
 if [ "$manager" != none ]; then
     for _ in $(seq 200); do
@@ -70,21 +87,6 @@ fi
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-
-# The visible window of the program titled $1, once it is there.
-wait_for_window() {
-    local id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            if [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
 
 # The work area as "x y width height": what the window manager leaves to windows, or the screen.
 work_area() {
@@ -224,9 +226,4 @@ elif [ -f "$work/title.png" ]; then
         fail "the box, $box_width pixels wide, does not show its title whole ($title_width pixels in the title font)"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s); the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
-echo "ok ($manager): the windows are centred and the message box shows its title whole"
+finish "ok ($manager): the windows are centred and the message box shows its title whole"

@@ -32,11 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/x_window_checks.sh"
 
 instance=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$instance" ] || fail "the desktop entry has no StartupWMClass"
@@ -44,24 +40,20 @@ instance=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# The visible windows of the program, one id a line.
-program_windows() {
-    xdotool search --onlyvisible --classname "^${instance}\$" 2>/dev/null || true
-}
-
-# Waits until the program shows a window titled $1 and prints its id.
-wait_for_window() {
-    local title=$1 id
-    for _ in $(seq 300); do
-        for id in $(program_windows); do
-            if [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$title\"" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
+# Runs COMMAND until it succeeds, a tenth of a second apart, for up to SECONDS; fails if it never does.
+within() { # SECONDS COMMAND [ARGUMENTS...]
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
         sleep 0.1
     done
-    return 1
+}
+
+# The colour of the pixel at x, y of a screenshot, as "srgb(r,g,b)".
+pixel() { # PICTURE X Y
+    convert "$1" -crop "1x1+$2+$3" +repage -format '%[pixel:p{0,0}]' info:
 }
 
 # One property of window $1 as xprop prints it, type included.
@@ -108,17 +100,19 @@ check_window "main window" "$form1" "$main_title"
 # The start focus, with no window manager to give it: the X input focus is on the main window, and
 # the left side of the focus rectangle on "TABLO" (3 pixels inside the button, which stands at the
 # window's top-left corner) is dotted in black.
-focused=
-for _ in $(seq 50); do
-    focused=$(xdotool getwindowfocus 2>/dev/null || true)
-    [ "$focused" = "$form1" ] && break
-    sleep 0.1
-done
-[ "$focused" = "$form1" ] || fail "the X input focus is on [$focused], not on the main window [$form1]"
-sleep 0.3
-import -window "$form1" "$work/form1.png"
-dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
-[ "$dots" -ge 15 ] || fail "the focus rectangle on TABLO is not on the screen ($dots black dots of 41 pixels)"
+main_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$form1" ]
+}
+within 5 main_has_focus ||
+    fail "the X input focus is on [$(xdotool getwindowfocus 2>/dev/null)], not on the main window [$form1]"
+dots=0
+focus_rectangle_shown() {
+    import -window "$form1" "$work/form1.png"
+    dots=$(convert "$work/form1.png" -crop 1x41+3+6 +repage txt:- | grep -c '#000000' || true)
+    [ "$dots" -ge 15 ]
+}
+within 10 focus_rectangle_shown ||
+    fail "the focus rectangle on TABLO is not on the screen ($dots black dots of 41 pixels)"
 
 # "TABLO", the first toolbar button, opens the code table window.
 click_in "$form1" 29 26
@@ -126,17 +120,20 @@ if form2=$(wait_for_window "$table_title"); then
     check_window "code table window" "$form2" "$table_title"
     # A click on the chart closes the window again, uncovering the main window.
     click_in "$form2" 233 250
-    for _ in $(seq 50); do
-        [ "$(program_windows | grep -c "^$form2\$")" -eq 0 ] && break
-        sleep 0.1
-    done
+    table_closed() { ! program_windows | grep -q "^$form2\$"; }
+    within 5 table_closed || fail "a click on the chart leaves the code table window open"
 else
     fail "no code table window titled [$table_title]"
 fi
 
-# "RENGiNi BUL", then "İŞLEMİ YAP" with the entry empty: the message box.
+# "RENGiNi BUL", then, once its panel shows the entry (grey where the value panel shows its ground),
+# "İŞLEMİ YAP" with the entry empty: the message box.
 click_in "$form1" 152 26
-sleep 0.3
+entry_shown() {
+    import -window "$form1" "$work/colour.png"
+    [ "$(pixel "$work/colour.png" 175 156)" != "srgb(239,239,239)" ]
+}
+within 10 entry_shown || fail "\"RENGiNi BUL\" does not bring the colour panel with its entry into view"
 click_in "$form1" 175 179
 if box=$(wait_for_window "$box_title"); then
     check_window "message box" "$box" "$box_title"
@@ -170,20 +167,21 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CURRENT_DESKTOP=KDE KDE_S
     KDE_FULL_SESSION=true "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 if form1=$(wait_for_window "$main_title"); then
-    sleep 0.3
-    import -window "$form1" "$work/dark.png"
-    # The value panel's ground, right of the drawing, and the ink of the caption "TABLO".
-    ground=$(convert "$work/dark.png" -crop 1x1+320+150 +repage -format '%[pixel:p{0,0}]' info:)
-    [ "$ground" = "srgb(239,239,239)" ] || fail "under a dark scheme the value panel's ground is $ground"
-    ink=$(convert "$work/dark.png" -crop 40x12+10+38 +repage txt:- | grep -c '#000000' || true)
-    [ "$ink" -ge 10 ] || fail "under a dark scheme the caption TABLO is not in black ($ink black pixels)"
+    # The value panel's ground, right of the drawing, and the ink of the caption "TABLO", once the
+    # window is drawn.
+    ground= ink=0
+    drawn_light() {
+        import -window "$form1" "$work/dark.png"
+        ground=$(pixel "$work/dark.png" 320 150)
+        ink=$(convert "$work/dark.png" -crop 40x12+10+38 +repage txt:- | grep -c '#000000' || true)
+        [ "$ground" = "srgb(239,239,239)" ] && [ "$ink" -ge 10 ]
+    }
+    if ! within 10 drawn_light; then
+        [ "$ground" = "srgb(239,239,239)" ] || fail "under a dark scheme the value panel's ground is $ground"
+        [ "$ink" -ge 10 ] || fail "under a dark scheme the caption TABLO is not in black ($ink black pixels)"
+    fi
 else
     fail "no main window under a dark scheme"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s); the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
-echo "every window's title and class read back as expected"
+finish "every window's title and class read back as expected"

@@ -1,15 +1,16 @@
 # Through the accessibility bus, as a hostile test robot would use it: presses and texts reach only
-# what the mouse and the keyboard could reach. Thousands of presses of "İŞLEMİ YAP" behind its open
-# message box leave one box and the program alive; hidden and covered swatches do nothing; hidden,
-# out-of-view and read-only text boxes take no text.
+# what the mouse and the keyboard could reach. Text inserted into the entry takes the room left and
+# pushes out no digit; thousands of presses of "İŞLEMİ YAP" behind its open message box leave one
+# box and the program alive; hidden and covered swatches do nothing; hidden, out-of-view and
+# read-only text boxes take no text; the help text's scroll bar keeps its place while out of view.
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_support import (MAIN_TITLE, children, find, find_all, main_window, open_panel,  # noqa: E402
-                           press, run, wait_for)
+from atspi_support import (MAIN_TITLE, action_names, children, find, find_all, main_window,  # noqa: E402
+                           open_panel, press, run, wait_for)
 import pyatspi  # noqa: E402
 
 PRESSES = 5000
@@ -39,8 +40,27 @@ def set_text(node, value):
         pass
 
 
+def insert_text(node, position, value):
+    node.queryEditableText().insertText(position, value, len(value))
+
+
 def other_windows(program, main):
     return [node for node in children(program.app) if node.name != MAIN_TITLE]
+
+
+def check_insertion(check, main):
+    colour = open_panel(check, main, "RENGiNi BUL", "RENGiNi BUL")
+    if colour is None:
+        return
+    entry = find(colour, "text")
+    set_text(entry, "1234567890123")
+    insert_text(entry, 3, "9")
+    check.expect(text_of(entry) == "1234567890123", "a digit inserted into the full entry goes nowhere: %r"
+                 % text_of(entry))
+    set_text(entry, "4700")
+    insert_text(entry, 0, "9" * 100000)
+    check.expect(text_of(entry) == "9999999994700", "nines inserted before \"4700\" fill the room left: %r"
+                 % text_of(entry))
 
 
 def check_message_box(check, program, main):
@@ -124,11 +144,28 @@ def check_help_panel(check, main):
     set_text(entry, "4700")
     check.expect(text_of(entry) == before, "the entry out of view takes no text: %r" % text_of(entry))
 
+    bar = find(help_text, "scroll bar")
+    if not check.expect(bar is not None, "the help text has a scroll bar on the bus"):
+        return
+    bar.queryValue().currentValue = 0
+    top = bar.queryValue().maximumValue
+    bar.queryValue().currentValue = top
+    check.expect(top > 0 and bar.queryValue().currentValue == top, "the scroll bar in view moves to its end")
+    open_panel(check, main, "DEĞERiNi BUL", "DEGERiNi BUL")
+    bar.queryValue().currentValue = 0
+    # The bus offers Increase and Decrease for anything with a value; they set it as above.
+    actions = action_names(bar)
+    for i in range(len(actions)):
+        bar.queryAction().doAction(i)
+    check.expect(bar.queryValue().currentValue == top,
+                 "the scroll bar out of view keeps its place, set and after %r" % actions)
+
 
 def checks(check, program):
     main = main_window(check, program)
     if main is None:
         return
+    check_insertion(check, main)
     check_message_box(check, program, main)
     if program.alive():
         check_value_panel(check, main)

@@ -1,18 +1,24 @@
 // The command line as a user meets it on a text console: the program run as a process with an empty
 // environment (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM), its exit status and both of its
 // outputs read back whole. A program that tried to open a window here would end with the platform
-// plugin's abort and its complaint on standard error.
+// plugin's abort and its complaint on standard error; this one says in one Turkish line which window
+// system it could not open, and exits with status 1.
 
 #include "appinfo.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,16 +27,25 @@ struct Outcome {
     bool crashed = true;
     std::string out;
     std::string err;
+    qint64 milliseconds = 0;
 };
 
-Outcome runProgram(const QStringList& arguments) {
+// Runs the program with the arguments and with only the environment variables given ("NAME=value").
+Outcome runProgram(const QStringList& arguments, const QStringList& environment = {}) {
     QProcess process;
     process.setProgram(QStringLiteral(DIRENC_PROGRAM));
     process.setArguments(arguments);
-    process.setProcessEnvironment(QProcessEnvironment()); // empty: nothing is inherited
+    QProcessEnvironment variables; // empty: nothing is inherited
+    for (const QString& variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(variables);
+    QElapsedTimer clock;
+    clock.start();
     process.start();
     Outcome run;
-    if (!process.waitForFinished(20000)) {
+    const bool ended = process.waitForFinished(20000);
+    run.milliseconds = clock.elapsed();
+    if (!ended) {
         process.kill();
         process.waitForFinished();
         run.err = "did not end within 20 s";
@@ -96,13 +111,103 @@ const CommandLineCase commandLineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Program, CommandLine, testing::ValuesIn(commandLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The environment above really has no display: without arguments the program goes for its windows,
-// and cannot open them.
-TEST(CommandLine, WithoutArgumentsTheProgramNeedsADisplay) {
-    const Outcome run = runProgram({});
-    EXPECT_TRUE(run.crashed || run.exitCode != 0);
-    EXPECT_NE(run.err.find("could not connect to display"), std::string::npos) << run.err;
+// The style sheet that -stylesheet names is read by the toolkit whole, before any window shows: one
+// that is not a readable regular file of sensible size is refused before that, as a command line the
+// program does not take. A small sheet is taken, and the program goes on to its windows.
+TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("boru"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = folder.filePath(QStringLiteral("buyuk.qss"));
+    const QString small = folder.filePath(QStringLiteral("kucuk.qss"));
+    QFile largeFile(large);
+    ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(largeFile.resize(1024 * 1024 + 1));
+    largeFile.close();
+    QFile smallFile(small);
+    ASSERT_TRUE(smallFile.open(QIODevice::WriteOnly));
+    smallFile.write("QToolTip { color: black; }\n");
+    smallFile.close();
+    const auto notAFile = [](const QString& path) {
+        return "direnc: Stil sayfası '" + path.toStdString() + "' okunabilir bir dosya değil.\n" + usage;
+    };
+    const std::string noDisplay = "direnc: Pencereler açılamıyor: ekran yok (DISPLAY boş).\n";
+    struct StyleSheetCase {
+        QStringList arguments;
+        std::string err;
+    };
+    const StyleSheetCase cases[] = {
+        {{QStringLiteral("-stylesheet"), QStringLiteral("/dev/zero")}, notAFile(QStringLiteral("/dev/zero"))},
+        {{QStringLiteral("-stylesheet=/dev/zero")}, notAFile(QStringLiteral("/dev/zero"))},
+        {{QStringLiteral("--stylesheet"), pipe}, notAFile(pipe)},
+        {{QStringLiteral("-stylesheet"), folder.path()}, notAFile(folder.path())},
+        {{QStringLiteral("-stylesheet"), folder.filePath(QStringLiteral("yok.qss"))},
+         notAFile(folder.filePath(QStringLiteral("yok.qss")))},
+        {{QStringLiteral("-stylesheet"), large},
+         "direnc: Stil sayfası '" + large.toStdString() + "' çok büyük: en çok 1 MB olabilir.\n" + usage},
+        {{QStringLiteral("-stylesheet"), small}, noDisplay},
+    };
+    for (const StyleSheetCase& expected : cases) {
+        SCOPED_TRACE(expected.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome run = runProgram(expected.arguments);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, expected.err);
+        EXPECT_LT(run.milliseconds, 2000);
+    }
 }
+
+// A window system that does not open, whether none is there or the one named cannot be used, ends the
+// program within two seconds with one Turkish line naming what it could not open, and status 1.
+struct WindowSystemCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+    std::string err;
+};
+
+void PrintTo(const WindowSystemCase& windowSystem, std::ostream* out) {
+    *out << windowSystem.name;
+}
+
+class WindowSystem : public testing::TestWithParam<WindowSystemCase> {};
+
+TEST_P(WindowSystem, ThatDoesNotOpenEndsTheProgramWithOneLine) {
+    const WindowSystemCase& expected = GetParam();
+    const Outcome run = runProgram(expected.arguments, expected.environment);
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "direnc: Pencereler açılamıyor: " + expected.err + ".\n");
+    EXPECT_LT(run.milliseconds, 2000);
+}
+
+// A display number no X server takes, a display name that is none, and a file that describes an
+// offscreen platform with no screen at all; that platform asks for a runtime folder as it starts.
+const QString noServer = QStringLiteral(":99999");
+const QString noScreen = QStringLiteral("offscreen:configfile=" DIRENC_NO_SCREEN);
+const QString runtimeFolder = QStringLiteral("XDG_RUNTIME_DIR=" DIRENC_RUNTIME_DIR);
+
+// clang-format off
+const WindowSystemCase windowSystemCases[] = {
+    {"NoDisplay",               {}, {}, "ekran yok (DISPLAY boş)"},
+    {"EmptyDisplay",            {}, {QStringLiteral("DISPLAY=")}, "ekran yok (DISPLAY boş)"},
+    {"WaylandDisplayOnly",      {}, {QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "ekran yok (DISPLAY boş)"},
+    {"DisplayWithoutServer",    {}, {"DISPLAY=" + noServer}, "':99999' ekranına bağlanılamadı"},
+    {"DisplayOption",           {QStringLiteral("-display"), noServer}, {}, "':99999' ekranına bağlanılamadı"},
+    {"DisplayOptionNoName",     {QStringLiteral("--display"), QStringLiteral("yok")}, {QStringLiteral("DISPLAY=:0")}, "'yok' ekranına bağlanılamadı"},
+    {"XPlatformNoDisplay",      {QStringLiteral("-platform"), QStringLiteral("xcb")}, {}, "ekran yok (DISPLAY boş)"},
+    {"UnknownPlatformOption",   {QStringLiteral("-platform"), QStringLiteral("yok")}, {}, "'yok' platformu başlatılamadı"},
+    {"UnknownPlatformVariable", {}, {QStringLiteral("QT_QPA_PLATFORM=yok")}, "'yok' platformu başlatılamadı"},
+    {"OptionOverVariable",      {QStringLiteral("-platform"), QStringLiteral("yok")}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "'yok' platformu başlatılamadı"},
+    {"PlatformWithoutScreen",   {QStringLiteral("-platform"), noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Program, WindowSystem, testing::ValuesIn(windowSystemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
