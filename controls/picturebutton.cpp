@@ -1,5 +1,6 @@
 #include "controls/picturebutton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QtMath>
 #include <QtWidgets/qdrawutil.h>
@@ -89,6 +90,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
         kept.look = look;
     }
     QPainter(this).drawImage(QPoint(), kept.image);
+}
+
+void PictureButton::changeEvent(QEvent* e) {
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)
+        drawn_ = {};
 }
 
 void PictureButton::drawFace(QPainter& p, const Look& look) const {

@@ -39,6 +39,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // A new palette or style may change the bevel, which the kept faces hold.
+    void changeEvent(QEvent* e) override;
 
 private:
     bool showsPressed() const;

@@ -496,6 +496,18 @@ TEST_F(ControlsTest, PictureButtonShowsItsPictureAsTheSvgRendersItThere) {
     EXPECT_EQ(shown({}), expected({})) << "let go";
 }
 
+// The faces a button keeps are drawn afresh when a new palette changes the bevel's edges.
+TEST_F(ControlsTest, PictureButtonBevelFollowsANewPalette) {
+    auto* button = new PictureButton(top());
+    button->setGeometry(10, 10, 59, 53);
+    showTop();
+    const QPoint outerEdge(0, button->height() / 2); // the raised bevel's light edge
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Light, QColor(255, 0, 0));
+    button->setPalette(palette);
+    EXPECT_EQ(seen(button, outerEdge), QColor(255, 0, 0));
+}
+
 TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
     auto* box = new TextBox(top());
     box->setGeometry(0, 0, 87, 25);
