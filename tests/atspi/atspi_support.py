@@ -178,10 +178,19 @@ def main_window(check, program):
     return main
 
 
+def pressed(node):
+    """Whether the button is held down, as it is from a press until its click lands."""
+    return node.getState().contains(pyatspi.STATE_PRESSED)
+
+
 def open_panel(check, main, button, caption):
-    """Presses the toolbar button named `button` and returns its panel, named `caption`, once it is
-    in view; None when it does not come into view."""
-    press(find(main, "push button", button))
+    """Presses the toolbar button named `button` and returns its panel, named `caption`, once the
+    click has landed and the panel is in view; None when it does not come into view. A press is an
+    animated click that lands 100 ms later, and the click sets the panel to its start (the colour
+    panel's entry emptied): what is done to the panel before would be undone."""
+    node = find(main, "push button", button)
+    press(node)
+    wait_for(lambda: not pressed(node), 5)
     panel = wait_for(lambda: find(main, "panel", caption), 5)
     check.expect(panel is not None, "%r brings the panel %r into view" % (button, caption))
     return panel

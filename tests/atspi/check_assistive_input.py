@@ -10,8 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from atspi_support import (MAIN_TITLE, action_names, children, find, find_all, main_window,  # noqa: E402
-                           open_panel, press, run, wait_for)
-import pyatspi  # noqa: E402
+                           open_panel, press, pressed, run, wait_for)
 
 PRESSES = 5000
 
@@ -22,10 +21,6 @@ def raw_press(node):
         node.queryAction().doAction(0)
     except Exception:  # refused on the bus: nothing was offered
         pass
-
-
-def pressed(node):
-    return node.getState().contains(pyatspi.STATE_PRESSED)
 
 
 def text_of(node):
