@@ -13,12 +13,11 @@
 // goes down, and the button comes up at once after, as in a quick click. An answer not seen within
 // 60 seconds fails the run.
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xwatch.h"
+
 #include <xcb/xtest.h>
 
 #include <poll.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,20 +30,9 @@ namespace {
 constexpr int TimeoutMs = 60000;
 constexpr int SettleMs = 150;
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool mapped = false;
-};
-
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-bool overlaps(const Rect& a, const xcb_rectangle_t& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.w && a.y < b.y + b.height && b.y < a.y + a.h;
-}
+using bench::nowMs;
+using bench::overlaps;
+using bench::Rect;
 
 [[noreturn]] void fail(const char* message) {
     std::fprintf(stderr, "clickwatch: %s\n", message);
@@ -73,18 +61,15 @@ int main(int argc, char* argv[]) {
     const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
     const int x = number(argv[2]), y = number(argv[3]);
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
-        fail("cannot open the display");
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
-    if (damage == nullptr || !damage->present)
-        fail("the X server has no DAMAGE extension");
+    xcb_window_t root = 0;
+    uint8_t damageNotify = 0;
+    const char* error = nullptr;
+    xcb_connection_t* c = bench::watchScreen(root, damageNotify, error);
+    if (c == nullptr)
+        fail(error);
     const xcb_query_extension_reply_t* test = xcb_get_extension_data(c, &xcb_test_id);
     if (test == nullptr || !test->present)
         fail("the X server has no XTEST extension");
-    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_translate_coordinates_reply_t* corner =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
     if (corner == nullptr)
@@ -92,9 +77,6 @@ int main(int argc, char* argv[]) {
     const int left = corner->dst_x, top = corner->dst_y;
     free(corner);
 
-    const uint32_t structure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &structure);
-    xcb_damage_create(c, xcb_generate_id(c), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     fakeInput(c, root, XCB_MOTION_NOTIFY, 0, int16_t(left + x), int16_t(top + y));
     xcb_flush(c);
 
@@ -102,7 +84,6 @@ int main(int argc, char* argv[]) {
     if (mode == "area")
         watched = Rect{left + number(argv[5]), top + number(argv[6]), number(argv[7]), number(argv[8]), true};
     std::map<xcb_window_t, Rect> mappedAfter; // top-level windows mapped since the click, by id
-    const uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
 
     // Until the pointer has settled, what comes is left unread; then the click, and the watch.

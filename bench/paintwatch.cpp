@@ -8,8 +8,7 @@
 // The program must end by itself after its first paint; one that has not painted or ended within
 // 30 seconds is killed and the run fails.
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xwatch.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +16,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,20 +28,9 @@ namespace {
 
 constexpr int TimeoutMs = 30000;
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool mapped = false;
-};
-
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-bool overlaps(const Rect& a, const xcb_rectangle_t& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.w && a.y < b.y + b.height && b.y < a.y + a.h;
-}
+using bench::nowMs;
+using bench::overlaps;
+using bench::Rect;
 
 [[noreturn]] void fail(const char* message, pid_t child = 0) {
     std::fprintf(stderr, "paintwatch: %s\n", message);
@@ -88,18 +75,12 @@ private:
 int main(int argc, char* argv[]) {
     if (argc < 2)
         fail("usage: paintwatch PROGRAM [ARGUMENT...]");
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x))
-        fail("cannot open the display");
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
-    if (damage == nullptr || !damage->present)
-        fail("the X server has no DAMAGE extension");
-    free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
-
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const uint32_t structure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &structure);
-    xcb_damage_create(x, xcb_generate_id(x), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_window_t root = 0;
+    uint8_t damageNotify = 0;
+    const char* error = nullptr;
+    xcb_connection_t* x = bench::watchScreen(root, damageNotify, error);
+    if (x == nullptr)
+        fail(error);
     // A round trip, so that the server watches before the program starts.
     free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 
@@ -112,7 +93,6 @@ int main(int argc, char* argv[]) {
         fail("cannot start the program");
 
     TopLevels windows;
-    const uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
     double painted = -1;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (painted < 0) {
