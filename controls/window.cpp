@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 namespace {
@@ -24,25 +25,27 @@ void centreFrame(QWidget* window) {
         window->move(centredCorner(screen->availableGeometry(), window->frameGeometry().size()));
 }
 
-// A window manager puts its frame round a window only once the window is shown, and then places the
-// frame's corner where the window asked for its own: the frame, which is what the user sees, would
-// sit off centre by half its borders and title bar. This watches the window until the frame is
-// known (the window is moved into it, and the frame differs from the client area) and centres the
-// frame then, once. Without a window manager there is no frame, and the client stays centred.
-class FrameCentring : public QObject {
+// Watches a window for the first event of a kind, acts once, and goes.
+class FirstEvent : public QObject {
 public:
-    explicit FrameCentring(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    FirstEvent(QWidget* window, std::function<bool(QEvent*)> happened, std::function<void()> action)
+        : QObject(window), happened_(std::move(happened)), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Move && window->frameGeometry() != window->geometry()) {
-            window->removeEventFilter(this);
+        if (happened_(event)) {
+            watched->removeEventFilter(this);
             deleteLater();
-            centreFrame(window);
+            action_();
         }
         return false;
     }
+
+private:
+    std::function<bool(QEvent*)> happened_;
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -57,8 +60,22 @@ void centreOnScreen(QWidget* window) {
     // Before the window is first shown its frame is not known yet and frameGeometry() is the client
     // area; move() places the frame's top-left corner either way.
     centreFrame(window);
+    // A window manager puts its frame round a window only once the window is shown, and then places
+    // the frame's corner where the window asked for its own: the frame, which is what the user sees,
+    // would sit off centre by half its borders and title bar. So the frame is centred again, once,
+    // when it is known (the window is moved into it, and the frame differs from the client area).
+    // Without a window manager there is no frame, and the client stays centred.
     if (!window->isVisible())
-        new FrameCentring(window);
+        onFirstEvent(
+            window,
+            [window](QEvent* event) {
+                return event->type() == QEvent::Move && window->frameGeometry() != window->geometry();
+            },
+            [window] { centreFrame(window); });
+}
+
+void onFirstEvent(QWidget* window, std::function<bool(QEvent*)> happened, std::function<void()> action) {
+    new FirstEvent(window, std::move(happened), std::move(action));
 }
 
 } // namespace controls

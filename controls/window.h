@@ -1,6 +1,9 @@
 #pragma once
 // Top-level windows with a fixed single border, placed in the centre of the screen.
 
+#include <functional>
+
+class QEvent;
 class QWidget;
 
 namespace controls {
@@ -13,5 +16,9 @@ void setFixedSingleBorder(QWidget* window, int clientWidthTwips, int clientHeigh
 // screen's available area where it fits; where it does not, its top-left corner stays on that area,
 // so that the title bar and the close box can be reached.
 void centreOnScreen(QWidget* window);
+
+// Runs `action` once, the first time `window` receives an event for which `happened` is true, and
+// then stops watching.
+void onFirstEvent(QWidget* window, std::function<bool(QEvent*)> happened, std::function<void()> action);
 
 } // namespace controls

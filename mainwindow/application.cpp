@@ -4,6 +4,7 @@
 
 #include "codetable/form2.h"
 #include "controls/accessibility.h"
+#include "controls/window.h"
 
 #include "appinfo.h"
 
@@ -43,25 +44,6 @@ QIcon butterflyIcon() {
     }
     return icon;
 }
-
-// Draws the code table window ahead in the first idle moment after the main window's first paint, so
-// that its first opening only copies its chart and finds its caption's letters loaded, like every
-// later one (bench/README.md). The start-up's picture is on the screen by then, and nothing is
-// drawn on screen.
-class ChartAheadOfFirstOpening : public QObject {
-public:
-    explicit ChartAheadOfFirstOpening(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, &codetable::drawCodeTableAhead);
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -105,7 +87,13 @@ int runProgram(int argc, char* argv[]) {
     std::thread fontList([] { QFontDatabase::families(); });
     Form1 form;
     fontList.join();
-    new ChartAheadOfFirstOpening(&form);
+    // The code table window is drawn ahead in the first idle moment after the main window's first
+    // paint, so that its first opening only copies its chart and finds its caption's letters loaded,
+    // like every later one (bench/README.md). The start-up's picture is on the screen by then, and
+    // nothing is drawn on screen.
+    controls::onFirstEvent(
+        &form, [](QEvent* event) { return event->type() == QEvent::Paint; },
+        [] { QTimer::singleShot(0, &codetable::drawCodeTableAhead); });
     form.showCentred();
     return QApplication::exec();
 }
