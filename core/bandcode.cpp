@@ -1,7 +1,7 @@
 #include "core/bandcode.h"
 
-#include "core/colours.h"
 #include "core/eseries.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,11 @@
 namespace core {
 namespace {
 
-constexpr int ColourCount = 13;
+constexpr int ColourCount = CodeColourCount + 1;
 
 // What each colour stands for in each kind of band, in the order of BandColour; nothing where the
 // band cannot hold the colour. Tolerances are in per cent (hundredths), as digits and a power of ten.
 struct Meaning {
-    std::string_view folded; // the name in lower-case ASCII, as ReadColourName compares it
     std::optional<int> digit;
     int power;
     std::optional<Decimal> tolerance;
@@ -24,19 +23,19 @@ constexpr std::optional<int> None;
 constexpr std::optional<Decimal> NoTolerance;
 // clang-format off
 constexpr std::array<Meaning, ColourCount> Meanings{{
-    {"siyah",      0,    0,  NoTolerance,     250},
-    {"kahverengi", 1,    1,  Decimal{1, 0},   100},
-    {"kirmizi",    2,    2,  Decimal{2, 0},   50},
-    {"turuncu",    3,    3,  Decimal{5, -2},  15},
-    {"sari",       4,    4,  Decimal{2, -2},  25},
-    {"yesil",      5,    5,  Decimal{5, -1},  20},
-    {"mavi",       6,    6,  Decimal{25, -2}, 10},
-    {"mor",        7,    7,  Decimal{1, -1},  5},
-    {"gri",        8,    8,  Decimal{5, -2},  1},
-    {"beyaz",      9,    9,  NoTolerance,     None},
-    {"altin",      None, -1, Decimal{5, 0},   None},
-    {"gumus",      None, -2, Decimal{1, 1},   None},
-    {"pembe",      None, -3, NoTolerance,     None},
+    {0,    0,  NoTolerance,     250},  // black
+    {1,    1,  Decimal{1, 0},   100},  // brown
+    {2,    2,  Decimal{2, 0},   50},   // red
+    {3,    3,  Decimal{5, -2},  15},   // orange
+    {4,    4,  Decimal{2, -2},  25},   // yellow
+    {5,    5,  Decimal{5, -1},  20},   // green
+    {6,    6,  Decimal{25, -2}, 10},   // blue
+    {7,    7,  Decimal{1, -1},  5},    // violet
+    {8,    8,  Decimal{5, -2},  1},    // grey
+    {9,    9,  NoTolerance,     None}, // white
+    {None, -1, Decimal{5, 0},   None}, // gold
+    {None, -2, Decimal{1, 1},   None}, // silver
+    {None, -3, NoTolerance,     None}, // pink
 }};
 // clang-format on
 
@@ -65,6 +64,21 @@ std::optional<char> foldLetter(std::string_view character) {
     return std::nullopt;
 }
 
+// `name` in lower-case ASCII letters without accents ("Kırmızı" as "kirmizi"); nothing when it has a
+// character that no colour name has.
+std::optional<std::string> folded(std::string_view name) {
+    std::string letters;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::string_view character = CharacterAt(name, at);
+        const std::optional<char> letter = foldLetter(character);
+        if (!letter)
+            return std::nullopt;
+        letters += *letter;
+        at += character.size();
+    }
+    return letters;
+}
+
 Reading<MarkedValue> refuse(std::size_t band, BandColour colour, std::string_view what) {
     return {std::nullopt, std::to_string(band + 1) + ". bant: " + std::string(BandColourName(colour)) + " " +
                               std::string(what) + " olamaz."};
@@ -77,22 +91,11 @@ std::string_view BandColourName(BandColour colour) {
 }
 
 Reading<BandColour> ReadColourName(std::string_view name) {
-    const Reading<BandColour> unknown{std::nullopt, "Bilinmeyen renk: '" + std::string(name) + "'."};
-    std::string folded;
-    for (std::size_t at = 0; at < name.size();) {
-        std::size_t end = at + 1;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-            ++end;
-        const std::optional<char> letter = foldLetter(name.substr(at, end - at));
-        if (!letter)
-            return unknown;
-        folded += *letter;
-        at = end;
-    }
-    for (int i = 0; i < ColourCount; ++i)
-        if (Meanings[std::size_t(i)].folded == folded)
-            return {BandColour(i), {}};
-    return unknown;
+    if (const std::optional<std::string> letters = folded(name))
+        for (int i = 0; i < ColourCount; ++i)
+            if (folded(BandColourName(BandColour(i))) == letters)
+                return {BandColour(i), {}};
+    return {std::nullopt, "Bilinmeyen renk: '" + std::string(name) + "'."};
 }
 
 Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {

@@ -2,6 +2,7 @@
 // The colour bands of a through-hole resistor with 1, 3, 4, 5 or 6 bands (IEC 60062), read into a
 // value and written from one.
 
+#include "core/colours.h"
 #include "core/markedvalue.h"
 
 #include <span>
@@ -10,21 +11,22 @@
 
 namespace core {
 
-// The colours a band can have: those of the code table, and pink, a multiplier of 10^-3.
+// The colours a band can have: the twelve of the code, at their places in CodeColour, and pink, a
+// multiplier of 10^-3.
 enum class BandColour {
-    Black,
-    Brown,
-    Red,
-    Orange,
-    Yellow,
-    Green,
-    Blue,
-    Violet,
-    Grey,
-    White,
-    Gold,
-    Silver,
-    Pink
+    Black = int(CodeColour::Black),
+    Brown = int(CodeColour::Brown),
+    Red = int(CodeColour::Red),
+    Orange = int(CodeColour::Orange),
+    Yellow = int(CodeColour::Yellow),
+    Green = int(CodeColour::Green),
+    Blue = int(CodeColour::Blue),
+    Violet = int(CodeColour::Violet),
+    Grey = int(CodeColour::Grey),
+    White = int(CodeColour::White),
+    Gold = int(CodeColour::Gold),
+    Silver = int(CodeColour::Silver),
+    Pink = CodeColourCount,
 };
 
 // The colour's Turkish name as the chart writes it ("SARI", "KIRMIZI"), "PEMBE" for pink.

@@ -1,15 +1,13 @@
 #include "core/conversions.h"
 
+#include "core/text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace core {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // UTF-8 continuation bytes belong to the character before them. A stray continuation byte at the
 // start still counts as a character, so that every byte of invalid text belongs somewhere.
@@ -22,7 +20,7 @@ std::size_t numberPrefix(std::string_view text) {
     std::size_t at = 0;
     auto digits = [&] {
         const std::size_t from = at;
-        while (at < text.size() && isDigit(text[at]))
+        while (at < text.size() && IsDigit(text[at]))
             ++at;
         return at - from;
     };
@@ -58,7 +56,7 @@ bool belowOne(std::string_view number) {
     std::size_t at = number.front() == '-' ? 1 : 0;
     while (at < number.size() && number[at] == '0')
         ++at;
-    while (at < number.size() && isDigit(number[at])) {
+    while (at < number.size() && IsDigit(number[at])) {
         ++magnitude;
         ++at;
     }
@@ -115,7 +113,7 @@ bool IsNumericText(std::string_view text) {
     if (text.empty() || text.size() > std::size_t(MaxDigits))
         return false;
     for (const char c : text)
-        if (!isDigit(c))
+        if (!IsDigit(c))
             return false;
     return true;
 }
@@ -152,7 +150,7 @@ double Power(double base, double exponent) {
 }
 
 int DigitValue(std::string_view digit) {
-    return digit.size() == 1 && isDigit(digit.front()) ? digit.front() - '0' : 0;
+    return digit.size() == 1 && IsDigit(digit.front()) ? digit.front() - '0' : 0;
 }
 
 bool IsAboveZero(std::string_view text) {

@@ -24,11 +24,6 @@ constexpr std::array<int, 192> E192{
 
 constexpr std::string_view Names[] = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
 
-// The place of the leading digit: 0 for 1 to 9.99..., 3 for a thousand and more.
-int magnitude(Decimal value) {
-    return value.exponent + SignificantDigits(value) - 1;
-}
-
 } // namespace
 
 std::string_view SeriesName(Series series) {
@@ -85,7 +80,7 @@ std::string SeriesListText(const std::vector<Series>& series) {
 Neighbours NearestInSeries(Decimal ohms, Series series) {
     const std::vector<int> values = SeriesValues(series);
     // Entry v of the decade of the leading digit stands for v x 10^(decade - 2).
-    const int decade = magnitude(ohms);
+    const int decade = LeadingPlace(ohms);
     auto entry = [&](int value, int shift) { return MakeDecimal(std::uint64_t(value), decade - 2 + shift); };
     Neighbours neighbours{entry(values.back(), -1), entry(values.front(), 1)};
     for (const int value : values) {

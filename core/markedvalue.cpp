@@ -1,5 +1,7 @@
 #include "core/markedvalue.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,10 +9,6 @@ namespace core {
 namespace {
 
 constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // `digits` x 10^shift, or nothing when that does not fit.
 std::optional<std::uint64_t> shifted(std::uint64_t digits, int shift) {
@@ -30,19 +28,6 @@ std::optional<Decimal> combine(Decimal a, Decimal b, bool subtract) {
     if (!x || !y || (!subtract && *x > Largest - *y))
         return std::nullopt;
     return MakeDecimal(subtract ? *x - *y : *x + *y, exponent);
-}
-
-// The place of the leading digit: 0 for 1 to 9.99..., 3 for a thousand and more.
-int magnitude(Decimal value) {
-    return value.exponent + SignificantDigits(value) - 1;
-}
-
-// The bytes of the character that starts at `at` (a UTF-8 lead byte and its continuation bytes).
-std::string_view characterAt(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return text.substr(at, end - at);
 }
 
 // The power of ten a letter of a written value stands for; nothing for any other character.
@@ -95,11 +80,15 @@ int SignificantDigits(Decimal value) {
     return count;
 }
 
+int LeadingPlace(Decimal value) {
+    return value.exponent + SignificantDigits(value) - 1;
+}
+
 int Compare(Decimal a, Decimal b) {
     if (a.digits == 0 || b.digits == 0)
         return a.digits == b.digits ? 0 : (a.digits == 0 ? -1 : 1);
-    if (magnitude(a) != magnitude(b))
-        return magnitude(a) < magnitude(b) ? -1 : 1;
+    if (LeadingPlace(a) != LeadingPlace(b))
+        return LeadingPlace(a) < LeadingPlace(b) ? -1 : 1;
     // Same leading place: pad the shorter digits to the same length and compare them.
     const int length = std::max(SignificantDigits(a), SignificantDigits(b));
     const std::uint64_t x = *shifted(a.digits, length - SignificantDigits(a));
@@ -122,7 +111,7 @@ std::string DecimalText(Decimal value) {
 
 std::string OhmsText(Decimal ohms) {
     static constexpr std::string_view Units[] = {"Ohm", "KOhm", "MOhm", "GOhm"};
-    const int unit = ohms.digits == 0 ? 0 : std::clamp(magnitude(ohms) / 3, 0, 3);
+    const int unit = ohms.digits == 0 ? 0 : std::clamp(LeadingPlace(ohms) / 3, 0, 3);
     const Decimal shown{ohms.digits, ohms.exponent - 3 * unit};
     return DecimalText(shown) + " " + std::string(Units[unit]);
 }
@@ -167,7 +156,7 @@ Reading<Decimal> ReadValueText(std::string_view text) {
     std::size_t at = 0;
     auto digits = [&] {
         const std::size_t from = at;
-        while (at < text.size() && isDigit(text[at]))
+        while (at < text.size() && IsDigit(text[at]))
             ++at;
         return text.substr(from, at - from);
     };
@@ -201,7 +190,7 @@ Reading<Decimal> ReadValueText(std::string_view text) {
     if (!rest.empty() && !startsWithOhm(rest)) {
         if (rest.front() == 'm')
             return refuse("'m' belirsiz: mega için M yazın.");
-        return refuse("Değerde beklenmeyen karakter: '" + std::string(characterAt(text, at)) + "'.");
+        return refuse("Değerde beklenmeyen karakter: '" + std::string(CharacterAt(text, at)) + "'.");
     }
 
     std::string all = std::string(whole) + std::string(fraction);

@@ -24,6 +24,9 @@ Decimal MakeDecimal(std::uint64_t digits, int exponent);
 // The number of significant digits (0 for zero).
 int SignificantDigits(Decimal value);
 
+// The place of the leading digit: 0 for 1 to 9.99..., 3 for a thousand and more.
+int LeadingPlace(Decimal value);
+
 // Negative, zero or positive as `a` is below, equal to or above `b`.
 int Compare(Decimal a, Decimal b);
 

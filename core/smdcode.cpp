@@ -1,15 +1,12 @@
 #include "core/smdcode.h"
 
 #include "core/eseries.h"
+#include "core/text.h"
 
 #include <algorithm>
 
 namespace core {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
@@ -46,7 +43,7 @@ Reading<Decimal> ReadSmdCode(std::string_view code) {
     const std::string quoted = std::string(1, '\'').append(code).append(1, '\'');
     if (code == "0" || code == "00" || code == "000")
         return {Decimal{}, {}};
-    const auto digitCount = std::size_t(std::count_if(code.begin(), code.end(), isDigit));
+    const auto digitCount = std::size_t(std::count_if(code.begin(), code.end(), IsDigit));
 
     // R as the decimal mark: "4R7", "R47", "47R".
     const std::size_t mark = code.find_first_of("Rr");
@@ -65,7 +62,7 @@ Reading<Decimal> ReadSmdCode(std::string_view code) {
         return {MakeDecimal(digits, code.back() - '0'), {}};
     }
 
-    if (code.size() == 3 && digitCount == 2 && isDigit(code[0]) && isDigit(code[1])) {
+    if (code.size() == 3 && digitCount == 2 && IsDigit(code[0]) && IsDigit(code[1])) {
         const std::optional<int> power = eiaPower(code[2]);
         if (!power)
             return refuse("SMD kodu " + quoted + " okunamadı: '" + std::string(1, code[2]) +
