@@ -35,7 +35,8 @@ constexpr std::string_view Help =
     "                            değerlerini bulur.\n"
     "\n"
     "Seçenekler:\n"
-    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant).\n"
+    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant;\n"
+    "                 0 ohm tek bir SİYAH bant).\n"
     "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
     "  -h, --help     Bu yardımı yazar.\n"
     "  -v, --version  Sürüm bilgisini yazar.\n"
@@ -85,6 +86,8 @@ Output value(const std::vector<std::string_view>& names) {
         out += "Sıcaklık katsayısı: " + std::to_string(*marked.temperatureCoefficient) + " ppm/K\n";
     if (bands.size() >= 4)
         out += otherEndLine(core::ReadFromTheOtherEnd(bands));
+    if (core::BlackFirstBand(bands))
+        out += "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu.\n";
     return {0, out, {}};
 }
 
@@ -92,8 +95,10 @@ Output colours(std::string_view text, int bands) {
     const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
     if (!ohms.value)
         return refused(ohms.refusal);
-    if (bands == 0) // without --bant: four bands where they hold the value, else five
-        bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
+    // Without --bant: the one black band of a zero-ohm part, four bands where they hold the value,
+    // else five.
+    if (bands == 0)
+        bands = ohms.value->digits == 0 ? 1 : core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
     const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
     if (!code.value)
         return refused(code.refusal);
@@ -101,7 +106,8 @@ Output colours(std::string_view text, int bands) {
     for (const core::BandColour colour : *code.value)
         out.append(out.empty() ? "" : " ").append(core::BandColourName(colour));
     out += "\nDeğer: " + core::OhmsText(*ohms.value) + "\n";
-    out += "Bant: " + std::to_string(bands) + " (tolerans bandı eklenmez)\n";
+    out += bands == 1 ? "Bant: 1 (sıfır ohm)\n"
+                      : "Bant: " + std::to_string(bands) + " (tolerans bandı eklenmez)\n";
     return {0, out + seriesLine(*ohms.value), {}};
 }
 

@@ -118,9 +118,6 @@ Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {
         const std::optional<int> digit = meaning(bands[i]).digit;
         if (!digit)
             return refuse(i, bands[i], "rakam");
-        // A leading zero is no significant digit: no code starts with black.
-        if (i == 0 && *digit == 0)
-            return refuse(i, bands[i], "ilk rakam");
         number = number * 10 + std::uint64_t(*digit);
     }
     MarkedValue value;
@@ -139,6 +136,10 @@ Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {
     return {value, {}};
 }
 
+bool BlackFirstBand(std::span<const BandColour> bands) {
+    return bands.size() >= 3 && bands.front() == BandColour::Black;
+}
+
 OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
     OtherEnd otherEnd;
     if (bands.size() < 4 || bands.size() > std::size_t(MaxBands))
@@ -146,9 +147,10 @@ OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
     const std::vector<BandColour> backwards(bands.rbegin(), bands.rend());
     const Reading<MarkedValue> forward = ReadBands(bands);
     const Reading<MarkedValue> reversed = ReadBands(backwards);
-    otherEnd.reversed = reversed.value;
+    if (!BlackFirstBand(backwards))
+        otherEnd.reversed = reversed.value;
     otherEnd.forwardStandard = forward.value && !SeriesOf(forward.value->ohms).empty();
-    otherEnd.reversedStandard = reversed.value && !SeriesOf(reversed.value->ohms).empty();
+    otherEnd.reversedStandard = otherEnd.reversed && !SeriesOf(otherEnd.reversed->ohms).empty();
     return otherEnd;
 }
 
@@ -156,10 +158,13 @@ Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands) {
     auto refuse = [](std::string reason) {
         return Reading<std::vector<BandColour>>{std::nullopt, std::move(reason)};
     };
-    if (bands != 4 && bands != 5)
-        return refuse("Bant sayısı 4 ya da 5 olmalı.");
-    if (ohms.digits == 0)
-        return refuse("0 ohm tek bir SİYAH bantla işaretlenir.");
+    if (bands != 1 && bands != 4 && bands != 5)
+        return refuse("Bant sayısı 1, 4 ya da 5 olmalı.");
+    if ((ohms.digits == 0) != (bands == 1))
+        return refuse(bands == 1 ? "Tek bant yalnız 0 ohm işaretler."
+                                 : "0 ohm tek bir SİYAH bantla işaretlenir.");
+    if (bands == 1)
+        return {std::vector{BandColour::Black}, {}};
     const int digits = bands - 2;
     const int significant = SignificantDigits(ohms);
     if (significant > digits)

@@ -40,23 +40,31 @@ inline constexpr int MaxBands = 6;
 
 // The value of a resistor's bands, read from the left: 1 band black is a zero-ohm part; 3 bands are
 // two digits and a multiplier at +/- 20 %; 4 bands two digits, a multiplier and a tolerance; 5 bands
-// three digits, a multiplier and a tolerance; 6 bands as 5 and the temperature coefficient. A colour
-// that its band cannot hold is refused with the band it is in ("1. bant: ALTIN rakam olamaz.").
+// three digits, a multiplier and a tolerance; 6 bands as 5 and the temperature coefficient. A black
+// first band reads as the digit 0, as the value panel reads it (SİYAH GRİ SİYAH is 8 ohms), though
+// no standard marking starts so: BlackFirstBand tells. A colour that its band cannot hold is refused
+// with the band it is in ("1. bant: ALTIN rakam olamaz.").
 Reading<MarkedValue> ReadBands(std::span<const BandColour> bands);
 
-// The same bands read from the other end, for 4, 5 and 6 bands: whether that is a valid code too,
-// and which of the two readings are values of an E-series.
+// Whether the first of three or more bands is black: a digit 0 in front, which no standard marking
+// has. The lone black band of a zero-ohm part is standard.
+bool BlackFirstBand(std::span<const BandColour> bands);
+
+// The same bands read from the other end, for 4, 5 and 6 bands: whether that is a valid standard code
+// too, and which of the two readings are values of an E-series.
 struct OtherEnd {
-    std::optional<MarkedValue> reversed; // none when the bands read backwards are no valid code
+    // none when the bands read backwards are no valid code, or start with black
+    std::optional<MarkedValue> reversed;
     bool forwardStandard = false;
     bool reversedStandard = false;
 };
 OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands);
 
 // The digit bands and the multiplier band of `ohms` for a 4-band (`bands` 4: two digits) or 5-band
-// (three digits) resistor, exactly, without a tolerance band: 4.7 ohms is yellow violet gold. A value
-// that needs more significant digits, or whose multiplier lies outside pink to white, or that is zero,
-// is refused with the reason; nothing is rounded.
+// (three digits) resistor, exactly, without a tolerance band: 4.7 ohms is yellow violet gold; for
+// `bands` 1, the one black band of a zero-ohm part. A value that needs more significant digits, or
+// whose multiplier lies outside pink to white, or zero in 4 or 5 bands, is refused with the reason;
+// nothing is rounded.
 Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands);
 
 } // namespace core

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ TEST(ReadBands, EveryBandCountWithItsRangeAndTemperatureCoefficient) {
     const std::vector<Row> rows = {
         {"siyah", "0 Ohm", "", {}},
         {"kahverengi siyah turuncu", "10 KOhm +/- %20", "8 KOhm - 12 KOhm", {}},
+        // A black first band is a digit 0, as the value panel reads it.
+        {"siyah gri siyah", "8 Ohm +/- %20", "6.4 Ohm - 9.6 Ohm", {}},
+        {"siyah mor kırmızı altın", "700 Ohm +/- %5", "665 Ohm - 735 Ohm", {}},
+        {"siyah siyah siyah altın", "0 Ohm +/- %5", "0 Ohm - 0 Ohm", {}},
         {"sarı mor kırmızı altın", "4.7 KOhm +/- %5", "4.465 KOhm - 4.935 KOhm", {}},
         {"sarı mor altın altın", "4.7 Ohm +/- %5", "4.465 Ohm - 4.935 Ohm", {}},
         {"kahverengi siyah altın altın", "1 Ohm +/- %5", "0.95 Ohm - 1.05 Ohm", {}},
@@ -164,7 +169,6 @@ TEST(ReadBands, RefusesAColourItsBandCannotHoldNamingTheBand) {
         {"kahverengi", "Tek bant yalnız SİYAH olabilir (sıfır ohm)."},
         {"sarı mor", "2 bantlı bir renk kodu yoktur."},
         {"altın mor kırmızı altın", "1. bant: ALTIN rakam olamaz."},
-        {"siyah mor kırmızı altın", "1. bant: SİYAH ilk rakam olamaz."},
         {"sarı gümüş kırmızı altın", "2. bant: GÜMÜŞ rakam olamaz."},
         {"sarı pembe kırmızı altın", "2. bant: PEMBE rakam olamaz."},
         {"sarı mor kırmızı beyaz", "4. bant: BEYAZ tolerans olamaz."},
@@ -179,6 +183,19 @@ TEST(ReadBands, RefusesAColourItsBandCannotHoldNamingTheBand) {
     for (const auto& [bands, refusal] : rows)
         EXPECT_EQ(ReadBands(colours(bands)).refusal, refusal) << bands;
     EXPECT_EQ(ReadBands({}).refusal, "Renk verilmedi.");
+}
+
+TEST(BlackFirstBand, MarksTheReadingsNoStandardMarkingGives) {
+    const std::vector<std::pair<const char*, bool>> rows = {
+        {"siyah", false},
+        {"siyah gri siyah", true},
+        {"siyah mor kırmızı altın", true},
+        {"siyah kahverengi siyah kırmızı kahverengi siyah", true},
+        {"kahverengi siyah siyah kırmızı kahverengi", false},
+        {"sarı siyah", false},
+    };
+    for (const auto& [bands, black] : rows)
+        EXPECT_EQ(BlackFirstBand(colours(bands)), black) << bands;
 }
 
 TEST(ReadFromTheOtherEnd, TellsWhetherTheBandsReadBackwardsAreACodeAndWhichIsStandard) {
@@ -198,6 +215,8 @@ TEST(ReadFromTheOtherEnd, TellsWhetherTheBandsReadBackwardsAreACodeAndWhichIsSta
         {"kahverengi yeşil mavi siyah kırmızı", "20.6 MOhm +/- %1", true, false},
         {"kırmızı siyah sarı kırmızı kahverengi", "124 Ohm +/- %2", false, true},
         {"kahverengi kırmızı kahverengi kahverengi kahverengi kahverengi", "1.11 KOhm +/- %2", true, true},
+        // Backwards a black first band (110 Ohm): not a standard code, so no other end.
+        {"kahverengi kahverengi kahverengi kahverengi kahverengi siyah", "", true, false},
     };
     for (const Row& row : rows) {
         const OtherEnd otherEnd = ReadFromTheOtherEnd(colours(row.bands));
@@ -207,6 +226,78 @@ TEST(ReadFromTheOtherEnd, TellsWhetherTheBandsReadBackwardsAreACodeAndWhichIsSta
     }
     EXPECT_FALSE(ReadFromTheOtherEnd(colours("kahverengi siyah turuncu")).reversed)
         << "three bands have one end";
+}
+
+// The window reads its four bands with ValueFromBands, direnc-kod with ReadBands: for every colour
+// each of the four pickers offers, with every band chosen, both give the same value and tolerance.
+TEST(ReadBands, AgreesWithTheValuePanelOnEveryFourBandCombination) {
+    struct Offer {
+        BandColour colour;
+        std::string text;
+    };
+    std::array<std::vector<Offer>, PickerCount> offers;
+    for (int picker = 0; picker < PickerCount; ++picker)
+        for (int column = 0; column < ColumnCount; ++column) {
+            const SwatchEntry swatch = SwatchAt(SwatchIndex(picker, column));
+            if (swatch.shown)
+                offers[std::size_t(picker)].push_back(
+                    {*ReadColourName(ColumnColourName(column)).value, *swatch.bandText});
+        }
+    const std::string tolerancePrefix = "+/- %";
+    int compared = 0;
+    for (const Offer& first : offers[0])
+        for (const Offer& second : offers[1])
+            for (const Offer& multiplier : offers[2])
+                for (const Offer& tolerance : offers[3]) {
+                    const BandsValue panel =
+                        ValueFromBands(first.text, second.text, multiplier.text, tolerance.text);
+                    const std::vector<BandColour> bands{first.colour, second.colour, multiplier.colour,
+                                                        tolerance.colour};
+                    const Reading<MarkedValue> reading = ReadBands(bands);
+                    ASSERT_TRUE(reading.value) << names(bands) << ": " << reading.refusal;
+                    ASSERT_EQ(ReadValueText(panel.resistance).value, reading.value->ohms)
+                        << names(bands) << ": " << panel.resistance;
+                    ASSERT_TRUE(panel.tolerance.starts_with(tolerancePrefix)) << panel.tolerance;
+                    ASSERT_EQ(ReadValueText(panel.tolerance.substr(tolerancePrefix.size())).value,
+                              reading.value->tolerance)
+                        << names(bands) << ": " << panel.tolerance;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 10 * 10 * 12 * 8) << "the pickers offer 10, 10, 12 and 8 colours";
+}
+
+// Every combination of the colours IEC 60062 gives each role reads, in 3, 5 and 6 bands, as its
+// digits times ten to its multiplier's power.
+TEST(ReadBands, ReadsEveryCombinationOfThreeFiveAndSixBands) {
+    using enum BandColour;
+    const std::vector<BandColour> digits{Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
+    std::vector<std::pair<BandColour, int>> multipliers{{Gold, -1}, {Silver, -2}, {Pink, -3}};
+    for (int power = 0; power <= 9; ++power)
+        multipliers.emplace_back(BandColour(power), power);
+    const std::vector<BandColour> tolerances{Brown, Red,    Orange, Yellow, Green,
+                                             Blue,  Violet, Grey,   Gold,   Silver};
+    const std::vector<BandColour> coefficients{Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
+
+    auto check = [&](const std::vector<BandColour>& bands, std::uint64_t number, int power) {
+        const Reading<MarkedValue> reading = ReadBands(bands);
+        ASSERT_TRUE(reading.value) << names(bands) << ": " << reading.refusal;
+        ASSERT_EQ(reading.value->ohms, MakeDecimal(number, power)) << names(bands);
+        ASSERT_TRUE(reading.value->tolerance) << names(bands);
+        ASSERT_EQ(reading.value->temperatureCoefficient.has_value(), bands.size() == 6) << names(bands);
+    };
+    for (const BandColour a : digits)
+        for (const BandColour b : digits)
+            for (const auto& [multiplier, power] : multipliers) {
+                const std::uint64_t two = std::uint64_t(a) * 10 + std::uint64_t(b);
+                check({a, b, multiplier}, two, power);
+                for (const BandColour c : digits)
+                    for (const BandColour tolerance : tolerances) {
+                        const std::uint64_t three = two * 10 + std::uint64_t(c);
+                        check({a, b, c, multiplier, tolerance}, three, power);
+                        for (const BandColour coefficient : coefficients)
+                            check({a, b, c, multiplier, tolerance, coefficient}, three, power);
+                    }
+            }
 }
 
 TEST(BandsForValue, GivesTheExactCodeOrSaysWhyThereIsNone) {
@@ -229,7 +320,9 @@ TEST(BandsForValue, GivesTheExactCodeOrSaysWhyThereIsNone) {
          "refused: 0.001 Ohm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı."},
         {"100G", 4,
          "refused: 100 GOhm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı."},
-        {"1", 6, "refused: Bant sayısı 4 ya da 5 olmalı."},
+        {"0", 1, "SİYAH"},
+        {"1", 1, "refused: Tek bant yalnız 0 ohm işaretler."},
+        {"1", 6, "refused: Bant sayısı 1, 4 ya da 5 olmalı."},
     };
     for (const auto& [text, count, expected] : rows)
         EXPECT_EQ(shown(BandsForValue(*ReadValueText(text).value, count), names), expected)

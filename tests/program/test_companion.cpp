@@ -44,6 +44,10 @@ const CompanionRun runs[] = {
     {"ThreeBands", {"deger", "kahverengi", "siyah", "pembe"}, 0,
      "0.01 Ohm +/- %20\nAralık: 0.008 Ohm - 0.012 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
     {"ZeroOhmBand", {"deger", "siyah"}, 0, "0 Ohm\nSeri: yok\n", ""},
+    // Read as the window reads it, with a line that no standard marking starts so.
+    {"BlackFirstBand", {"deger", "siyah", "gri", "siyah"}, 0,
+     "8 Ohm +/- %20\nAralık: 6.4 Ohm - 9.6 Ohm\nSeri: yok\n"
+     "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu.\n", ""},
     {"UnknownColour", {"deger", "sarı", "lila", "kırmızı", "altın"}, 1, "", "direnc-kod: Bilinmeyen renk: 'lila'.\n"},
     {"GoldAsADigit", {"deger", "altın", "mor", "kırmızı", "altın"}, 1, "", "direnc-kod: 1. bant: ALTIN rakam olamaz.\n"},
     {"TwoBands", {"deger", "sarı", "mor"}, 1, "", "direnc-kod: 2 bantlı bir renk kodu yoktur.\n"},
@@ -71,6 +75,9 @@ const CompanionRun runs[] = {
      "direnc-kod: 100 GOhm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı.\n"},
     {"ColoursTooLarge", {"renk", "1000G"}, 1, "",
      "direnc-kod: 1000 GOhm 5 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı.\n"},
+    {"ColoursOfZeroOhms", {"renk", "0"}, 0, "SİYAH\nDeğer: 0 Ohm\nBant: 1 (sıfır ohm)\nSeri: yok\n", ""},
+    {"ColoursOfZeroOhmsInFourBands", {"renk", "0", "--bant", "4"}, 1, "",
+     "direnc-kod: 0 ohm tek bir SİYAH bantla işaretlenir.\n"},
     {"BandCountOdd", {"renk", "1k", "--bant", "6"}, 2, "", "direnc-kod: --bant 4 ya da 5 olmalı, '6' değil.\n" + usage},
     {"BandCountMissing", {"renk", "1k", "--bant"}, 2, "", "direnc-kod: --bant sonrası değer eksik.\n" + usage},
     {"SmdThreeDigits", {"smd", "103"}, 0, "10 KOhm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
