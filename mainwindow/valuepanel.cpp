@@ -8,7 +8,6 @@
 #include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "controls/twips.h"
-#include "core/bands.h"
 #include "core/colours.h"
 #include "core/resulttips.h"
 
@@ -193,8 +192,10 @@ void ValuePanel::PIC_Click(int Index) {
         bandTexts()[k]->setText(bandText);
         RENKFR1[k]->hide();
     }
-    const core::BandsValue value = core::ValueFromBands(TX1->text().toStdString(), TX2->text().toStdString(),
-                                                        TX3->text().toStdString(), TX4->text().toStdString());
+    const core::BandsReading reading =
+        core::ReadBandTexts(TX1->text().toStdString(), TX2->text().toStdString(), TX3->text().toStdString(),
+                            TX4->text().toStdString());
+    const core::BandsValue& value = reading.shown;
     // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
     // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
     // sees only the last text of each label.
@@ -202,9 +203,7 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setCaption(QString::fromStdString(value.scaled));
     TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
     DEGER->setCaption(QString::fromStdString(value.resistance));
-    showValueTip(
-        QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
-                                              TX3->text().toStdString(), TX4->text().toStdString())));
+    showValueTip(QString::fromUtf8(reading.tip));
 }
 
 void ValuePanel::reset() {

@@ -470,4 +470,21 @@ TEST_F(ValuePanelTest, ValueTellsItsRangeAndSeriesWhenThePointerRests) {
     EXPECT_EQ(description(), "");
 }
 
+// A 1000-ohm reading: the label keeps "Ohm" at 1000, and so does its tip. The black of "2.BAND"
+// reaches the open "TOLERANS" too, so the range is the value itself.
+TEST_F(ValuePanelTest, TipWritesOhmsAsTheLabelDoes) {
+    press(form.get(), "DEGERBULCB");
+    clickBand(1);
+    clickAt(form.get(), columnPoint(1)); // brown
+    clickBand(4);
+    clickBand(2);
+    clickAt(form.get(), columnPoint(0)); // black, for bands 2 and 4
+    clickBand(3);
+    clickAt(form.get(), columnPoint(2)); // red
+    EXPECT_EQ(panel->DEGER->text(), "1000   Ohm");
+    EXPECT_EQ(panel->TOLDEGER->text(), "+/- %0");
+    EXPECT_EQ(panel->DEGER->toolTip().toStdString(),
+              "Aralık: 1000 Ohm - 1000 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192");
+}
+
 } // namespace
