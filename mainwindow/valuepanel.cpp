@@ -122,7 +122,7 @@ void ValuePanel::createBands() {
     RENKOD1 = band("RENKOD1", InactiveBorder);
     placeTwips(RENKOD1, 570, 360, 465, 1005);
     for (int k = 0; k < core::PickerCount; ++k)
-        showBand(k, bands()[k]->backColour(), false);
+        showBand(bands()[k], core::PickerCaptions[k], bands()[k]->backColour(), false);
 }
 
 void ValuePanel::createDrawing() {
@@ -188,7 +188,7 @@ void ValuePanel::PIC_Click(int Index) {
     for (int k = 0; k < core::PickerCount; ++k) {
         if (RENKFR1[k]->isHidden())
             continue;
-        showBand(k, PIC[Index]->backColour(), true);
+        showBand(bands()[k], core::PickerCaptions[k], PIC[Index]->backColour());
         bandTexts()[k]->setText(bandText);
         RENKFR1[k]->hide();
     }
@@ -208,7 +208,7 @@ void ValuePanel::PIC_Click(int Index) {
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
-        showBand(k, core::ResetGrey, false);
+        showBand(bands()[k], core::PickerCaptions[k], core::ResetGrey, false);
     DEGER->setCaption(QString());
     showValueTip(QString());
     TOLDEGER->setCaption(QString());
@@ -221,16 +221,6 @@ void ValuePanel::reset() {
 void ValuePanel::showValueTip(const QString& tip) {
     DEGER->setToolTip(tip);
     DEGER->setAccessibleDescription(tip);
-}
-
-void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
-    controls::Label* band = bands()[k];
-    band->setBackColour(colour);
-    const std::optional<std::string> spoken =
-        chosen ? core::BandSpokenName(core::PickerCaptions[k], colour) : std::nullopt;
-    band->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::PickerCaptions[k]))));
-    // The pointer shows the colour's name too, for those who cannot tell the colour itself.
-    band->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 } // namespace mainwindow
