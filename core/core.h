@@ -1,7 +1,7 @@
 #pragma once
-// The colour code of fixed resistors: band colour tables, text and number conversions, and the
-// two calculations of the main window; the other markings a resistor carries (bands of every count,
-// SMD codes, the E-series) and what the windows' result labels tell of them. Standard library only.
+// The colour code of fixed resistors, standard library only, in two kinds of file:
+// the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
+// the other markings and what the result labels tell: bandcode, markedvalue, eseries, smdcode, resulttips.
 
 #include "core/bandcode.h"
 #include "core/bands.h"

@@ -3,8 +3,10 @@
 #include "core/conversions.h"
 
 namespace core {
+namespace {
 
-std::string ResistanceText(std::string_view numberText) {
+// The number shown and the unit, joined by `blanks` blanks.
+std::string withUnit(std::string_view numberText, int blanks) {
     const double ohms = TextToNumber(numberText);
     double shown = ohms;
     std::string_view unit = "Ohm";
@@ -15,7 +17,17 @@ std::string ResistanceText(std::string_view numberText) {
         shown = ohms / 1000;
         unit = "KOhm";
     }
-    return NumberToText(shown) + Blanks(3) + std::string(unit);
+    return NumberToText(shown) + Blanks(blanks) + std::string(unit);
+}
+
+} // namespace
+
+std::string ResistanceText(std::string_view numberText) {
+    return withUnit(numberText, 3);
+}
+
+std::string ResistanceTipText(std::string_view numberText) {
+    return withUnit(numberText, 1);
 }
 
 } // namespace core

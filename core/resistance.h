@@ -9,4 +9,8 @@ namespace core {
 // quotient is strictly greater than one, so 1000 ohms stays "1000   Ohm".
 std::string ResistanceText(std::string_view numberText);
 
+// The same number and unit with one blank between, as a result label's tooltip writes a value beside
+// it: "4.7 KOhm", "1000 Ohm".
+std::string ResistanceTipText(std::string_view numberText);
+
 } // namespace core

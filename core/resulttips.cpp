@@ -1,23 +1,36 @@
 #include "core/resulttips.h"
 
-#include "core/conversions.h"
 #include "core/eseries.h"
-#include "core/markedvalue.h"
+#include "core/resistance.h"
 
 namespace core {
+namespace {
 
-std::string BandsValueTip(std::string_view band1, std::string_view band2, std::string_view multiplier,
-                          std::string_view tolerance) {
-    if (band1.empty() || band2.empty() || multiplier.empty() || tolerance.empty())
-        return {};
-    MarkedValue value;
-    value.ohms =
-        MakeDecimal(std::uint64_t(10 * DigitValue(band1) + DigitValue(band2)), int(TextToNumber(multiplier)));
-    value.tolerance = ReadValueText(tolerance).value;
+std::string tipOhms(Decimal ohms) {
+    return ResistanceTipText(DecimalText(ohms));
+}
+
+} // namespace
+
+std::string ValueTip(const MarkedValue& value) {
     std::string tip;
     if (const std::optional<ValueRange> range = RangeOf(value))
-        tip = "Aralık: " + RangeText(*range) + "\n";
+        tip = "Aralık: " + tipOhms(range->low) + " - " + tipOhms(range->high) + "\n";
     return tip + "Seri: " + SeriesListText(SeriesOf(value.ohms));
+}
+
+BandsReading ReadBandTexts(std::string_view band1, std::string_view band2, std::string_view multiplier,
+                           std::string_view tolerance) {
+    BandsReading reading{ValueFromBands(band1, band2, multiplier, tolerance), {}};
+    if (band1.empty() || band2.empty() || multiplier.empty() || tolerance.empty())
+        return reading;
+    // The tip tells of the value the label shows: the scaled number as written, which holds every
+    // digit of the bands' value (at most 15 significant digits, read back exactly).
+    const std::optional<Decimal> ohms = ReadValueText(reading.shown.scaled).value;
+    if (!ohms)
+        return reading;
+    reading.tip = ValueTip({*ohms, ReadValueText(tolerance).value, std::nullopt});
+    return reading;
 }
 
 std::string StandardValueTip(std::string_view numberText) {
@@ -30,8 +43,8 @@ std::string StandardValueTip(std::string_view numberText) {
     std::string tip = "Standart değer değil.";
     for (const Series nearest : {Series::E24, Series::E96}) {
         const Neighbours neighbours = NearestInSeries(*ohms, nearest);
-        tip += "\nEn yakın " + std::string(SeriesName(nearest)) +
-               " değerleri: " + OhmsText(neighbours.below) + " ve " + OhmsText(neighbours.above);
+        tip += "\nEn yakın " + std::string(SeriesName(nearest)) + " değerleri: " + tipOhms(neighbours.below) +
+               " ve " + tipOhms(neighbours.above);
     }
     return tip;
 }

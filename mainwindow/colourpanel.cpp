@@ -100,7 +100,7 @@ void ColourPanel::createBands() {
     for (const BandRow& row : Rows) {
         LBD[row.index] = addBelow(new controls::Label(this), QStringLiteral("LBD(%1)").arg(row.index));
         placeTwips(LBD[row.index], row.left, row.top, row.width, row.height);
-        showBand(row.index, LBD[row.index]->backColour());
+        showBand(LBD[row.index], core::BandCaptions[row.index], LBD[row.index]->backColour());
     }
     LBD[2]->hide();
 }
@@ -131,7 +131,7 @@ void ColourPanel::TAMAMCB_Click() {
     LBD[2]->setVisible(result.thirdBand);
     const int paletteIndex[] = {result.band1, result.band2, result.band3, result.multiplier};
     for (int band = 0; band < 4; ++band)
-        showBand(band, PICC[paletteIndex[band]]->backColour());
+        showBand(LBD[band], core::BandCaptions[band], PICC[paletteIndex[band]]->backColour());
     // The value travels through DEGERLB as text: it holds the entry's number text, then the resistance.
     // Nothing is drawn in between, so the user sees only the resistance.
     DEGERLB->setCaption(QString::fromStdString(result.value));
@@ -142,20 +142,10 @@ void ColourPanel::TAMAMCB_Click() {
 
 void ColourPanel::reset() {
     for (int band = 0; band < int(LBD.size()); ++band)
-        showBand(band, core::ResetGrey);
+        showBand(LBD[band], core::BandCaptions[band], core::ResetGrey);
     TXX->setText(QString());
     DEGERLB->setCaption(QString());
     DEGERLB->setToolTip(QString());
-}
-
-// Only the palette's colours have names: a band in the reset grey is named by its caption alone and
-// shows no tooltip.
-void ColourPanel::showBand(int band, controls::OLE_COLOR colour) {
-    LBD[band]->setBackColour(colour);
-    const std::optional<std::string> spoken = core::BandSpokenName(core::BandCaptions[band], colour);
-    LBD[band]->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::BandCaptions[band]))));
-    // The pointer shows a calculated colour's name too, for those who cannot tell the colour itself.
-    LBD[band]->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 void ColourPanel::askForDigits() {

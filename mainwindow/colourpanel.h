@@ -49,7 +49,6 @@ private:
     void createBands();
     void createDrawing();
     void askForDigits();
-    void showBand(int band, controls::OLE_COLOR colour);
 
     bool askingForDigits_ = false; // while the "RAKAM GiRiNiZ" box is open
 };

@@ -9,6 +9,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <string_view>
+
+namespace controls {
+class Label;
+}
 
 namespace mainwindow {
 
@@ -45,6 +50,12 @@ inline controls::Line* addLead(QWidget* panel, const char* name, int x1, int y1,
     line->setPen(colour, widthPixels);
     return line;
 }
+
+// A band of a drawn resistor shows `colour`. Where `named`, a colour that a swatch or a palette
+// swatch gives is told to a screen reader with the band's caption, and shown in the band's tooltip for
+// those who cannot tell the colour itself ("1.BAND: SARI"); any other colour (a start colour, the reset
+// grey) leaves the band known by its caption alone, without a tooltip.
+void showBand(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour, bool named = true);
 
 // The bold screen font of the results, the band pickers' captions, the colour panel's button and the
 // help panel's caption.

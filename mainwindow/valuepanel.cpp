@@ -8,7 +8,6 @@
 #include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "controls/twips.h"
-#include "core/bands.h"
 #include "core/colours.h"
 #include "core/resulttips.h"
 
@@ -123,7 +122,7 @@ void ValuePanel::createBands() {
     RENKOD1 = band("RENKOD1", InactiveBorder);
     placeTwips(RENKOD1, 570, 360, 465, 1005);
     for (int k = 0; k < core::PickerCount; ++k)
-        showBand(k, bands()[k]->backColour(), false);
+        showBand(bands()[k], core::PickerCaptions[k], bands()[k]->backColour(), false);
 }
 
 void ValuePanel::createDrawing() {
@@ -189,12 +188,14 @@ void ValuePanel::PIC_Click(int Index) {
     for (int k = 0; k < core::PickerCount; ++k) {
         if (RENKFR1[k]->isHidden())
             continue;
-        showBand(k, PIC[Index]->backColour(), true);
+        showBand(bands()[k], core::PickerCaptions[k], PIC[Index]->backColour());
         bandTexts()[k]->setText(bandText);
         RENKFR1[k]->hide();
     }
-    const core::BandsValue value = core::ValueFromBands(TX1->text().toStdString(), TX2->text().toStdString(),
-                                                        TX3->text().toStdString(), TX4->text().toStdString());
+    const core::BandsReading reading =
+        core::ReadBandTexts(TX1->text().toStdString(), TX2->text().toStdString(), TX3->text().toStdString(),
+                            TX4->text().toStdString());
+    const core::BandsValue& value = reading.shown;
     // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
     // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
     // sees only the last text of each label.
@@ -202,14 +203,12 @@ void ValuePanel::PIC_Click(int Index) {
     DEGER->setCaption(QString::fromStdString(value.scaled));
     TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
     DEGER->setCaption(QString::fromStdString(value.resistance));
-    showValueTip(
-        QString::fromUtf8(core::BandsValueTip(TX1->text().toStdString(), TX2->text().toStdString(),
-                                              TX3->text().toStdString(), TX4->text().toStdString())));
+    showValueTip(QString::fromUtf8(reading.tip));
 }
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
-        showBand(k, core::ResetGrey, false);
+        showBand(bands()[k], core::PickerCaptions[k], core::ResetGrey, false);
     DEGER->setCaption(QString());
     showValueTip(QString());
     TOLDEGER->setCaption(QString());
@@ -222,16 +221,6 @@ void ValuePanel::reset() {
 void ValuePanel::showValueTip(const QString& tip) {
     DEGER->setToolTip(tip);
     DEGER->setAccessibleDescription(tip);
-}
-
-void ValuePanel::showBand(int k, controls::OLE_COLOR colour, bool chosen) {
-    controls::Label* band = bands()[k];
-    band->setBackColour(colour);
-    const std::optional<std::string> spoken =
-        chosen ? core::BandSpokenName(core::PickerCaptions[k], colour) : std::nullopt;
-    band->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(core::PickerCaptions[k]))));
-    // The pointer shows the colour's name too, for those who cannot tell the colour itself.
-    band->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
 } // namespace mainwindow

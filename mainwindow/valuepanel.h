@@ -38,19 +38,11 @@ public:
     // no LB(38): its swatch is hidden and gives no text.
     std::array<controls::Swatch*, 48> PIC{};
     std::array<controls::Label*, 48> LB{};
-    controls::Label* RENKOD4 = nullptr;
-    controls::Label* RENKOD3 = nullptr;
-    controls::Label* RENKOD2 = nullptr;
-    controls::Label* RENKOD1 = nullptr;
-    controls::Shape* Shape1 = nullptr;
-    controls::Shape* Shape2 = nullptr;
-    controls::Shape* Shape3 = nullptr;
-    controls::Line* Line1 = nullptr;
-    controls::Line* Line2 = nullptr;
-    controls::Label* DEGER = nullptr;
-    controls::Label* TOLDEGER = nullptr;
-    controls::Label* Label1 = nullptr;
-    controls::Label* Label2 = nullptr;
+    // The band targets, the drawn resistor, the results and their captions, in the order they stack.
+    controls::Label *RENKOD4 = nullptr, *RENKOD3 = nullptr, *RENKOD2 = nullptr, *RENKOD1 = nullptr;
+    controls::Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr;
+    controls::Line *Line1 = nullptr, *Line2 = nullptr;
+    controls::Label *DEGER = nullptr, *TOLDEGER = nullptr, *Label1 = nullptr, *Label2 = nullptr;
 
 public slots:
     void RENKOD1_Click();
@@ -67,9 +59,6 @@ private:
     void createDrawing();
     void createResults();
     void connectClicks();
-    // Band k (0 to 3) shows `colour`. A chosen colour is named to a screen reader and in the tooltip;
-    // a start colour or the reset grey is not, and the band is named by its picker's caption alone.
-    void showBand(int k, controls::OLE_COLOR colour, bool chosen);
     void showValueTip(const QString& tip);
 };
 

@@ -338,6 +338,9 @@ TEST_F(ColourPanelTest, ResultTellsWhetherTheValueIsStandardWhenThePointerRests)
         {QStringLiteral("4700"), "Standart değer: E3, E6, E12, E24, E192"},
         {QStringLiteral("4705"), "Standart değer değil.\nEn yakın E24 değerleri: 4.7 KOhm ve 5.1 KOhm\n"
                                  "En yakın E96 değerleri: 4.64 KOhm ve 4.75 KOhm"},
+        // Beside "999   Ohm" the nearest values are written as the label writes them: 1000 in "Ohm".
+        {QStringLiteral("999"), "Standart değer değil.\nEn yakın E24 değerleri: 910 Ohm ve 1000 Ohm\n"
+                                "En yakın E96 değerleri: 976 Ohm ve 1000 Ohm"},
         {QStringLiteral("920"), "Standart değer: E192"},
     };
     for (const auto& [entry, tip] : rows) {

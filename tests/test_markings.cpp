@@ -441,14 +441,46 @@ TEST(ReadSmdCode, ReadsEveryCommonCodeAndRefusesTheRestWithTheReason) {
 }
 
 TEST(ResultTips, TheValuePanelTellsRangeAndSeriesOnceEveryBandIsChosen) {
-    EXPECT_EQ(BandsValueTip("4", "7", "2", "5"),
-              "Aralık: 4.465 KOhm - 4.935 KOhm\nSeri: E3, E6, E12, E24, E192");
-    EXPECT_EQ(BandsValueTip("1", "0", "-2", "10"),
+    auto tip = [](const char* band1, const char* band2, const char* multiplier, const char* tolerance) {
+        return ReadBandTexts(band1, band2, multiplier, tolerance).tip;
+    };
+    EXPECT_EQ(tip("4", "7", "2", "5"), "Aralık: 4.465 KOhm - 4.935 KOhm\nSeri: E3, E6, E12, E24, E192");
+    EXPECT_EQ(tip("1", "0", "-2", "10"),
               "Aralık: 0.09 Ohm - 0.11 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192");
-    EXPECT_EQ(BandsValueTip("2", "6", "0", "0.25"), "Aralık: 25.935 Ohm - 26.065 Ohm\nSeri: yok");
-    EXPECT_EQ(BandsValueTip("0", "0", "9", "1"), "Aralık: 0 Ohm - 0 Ohm\nSeri: yok");
-    EXPECT_EQ(BandsValueTip("4", "7", "", "5"), "");
-    EXPECT_EQ(BandsValueTip("4", "7", "2", ""), "");
+    EXPECT_EQ(tip("2", "6", "0", "0.25"), "Aralık: 25.935 Ohm - 26.065 Ohm\nSeri: yok");
+    EXPECT_EQ(tip("0", "0", "9", "1"), "Aralık: 0 Ohm - 0 Ohm\nSeri: yok");
+    EXPECT_EQ(tip("4", "7", "", "5"), "");
+    EXPECT_EQ(tip("4", "7", "2", ""), "");
+    // The label writes a unit only above 1000, and so does its tip: a 1000-ohm reading (a black
+    // swatch of "2.BAND" that reached "TOLERANS" too) is "1000   Ohm" beside "1000 Ohm".
+    EXPECT_EQ(tip("1", "0", "2", "5"), "Aralık: 950 Ohm - 1.05 KOhm\nSeri: E3, E6, E12, E24, E48, E96, E192");
+    EXPECT_EQ(tip("1", "0", "2", "0"), "Aralık: 1000 Ohm - 1000 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192");
+    EXPECT_EQ(tip("1", "0", "5", "0"),
+              "Aralık: 1000 KOhm - 1000 KOhm\nSeri: E3, E6, E12, E24, E48, E96, E192");
+}
+
+// One reading gives the label's texts and its tip: for every band value text each picker's swatches
+// can give, the texts are ValueFromBands' and the tip tells of the bands' exact value.
+TEST(ResultTips, TheValuePanelsTipIsOfTheValueItsLabelShows) {
+    std::vector<std::string> texts[PickerCount];
+    for (int i = 0; i < SwatchCount; ++i)
+        if (const SwatchEntry entry = SwatchAt(i); entry.shown)
+            texts[SwatchPicker(i)].push_back(*entry.bandText);
+    for (const std::string& band1 : texts[0])
+        for (const std::string& band2 : texts[1])
+            for (const std::string& multiplier : texts[2])
+                for (const std::string& tolerance : texts[3]) {
+                    const BandsReading reading = ReadBandTexts(band1, band2, multiplier, tolerance);
+                    const BandsValue shown = ValueFromBands(band1, band2, multiplier, tolerance);
+                    const MarkedValue exact{
+                        MakeDecimal(std::uint64_t(10 * DigitValue(band1) + DigitValue(band2)),
+                                    std::stoi(multiplier)),
+                        ReadValueText(tolerance).value, std::nullopt};
+                    const std::string bands = band1 + " " + band2 + " " + multiplier + " " + tolerance;
+                    ASSERT_EQ(reading.shown.resistance, shown.resistance) << bands;
+                    ASSERT_EQ(reading.shown.tolerance, shown.tolerance) << bands;
+                    ASSERT_EQ(reading.tip, ValueTip(exact)) << bands;
+                }
 }
 
 TEST(ResultTips, TheColourPanelTellsWhetherTheValueIsStandardOrItsNearestOnes) {
@@ -457,6 +489,9 @@ TEST(ResultTips, TheColourPanelTellsWhetherTheValueIsStandardOrItsNearestOnes) {
               "Standart değer değil.\nEn yakın E24 değerleri: 4.7 KOhm ve 5.1 KOhm\n"
               "En yakın E96 değerleri: 4.64 KOhm ve 4.75 KOhm");
     EXPECT_EQ(StandardValueTip("920"), "Standart değer: E192");
+    // Its nearest values are written as the label writes them: a unit only above 1000.
+    EXPECT_EQ(StandardValueTip("999"), "Standart değer değil.\nEn yakın E24 değerleri: 910 Ohm ve 1000 Ohm\n"
+                                       "En yakın E96 değerleri: 976 Ohm ve 1000 Ohm");
     EXPECT_EQ(StandardValueTip("0"), "Standart değer değil.");
 }
 

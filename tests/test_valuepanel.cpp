@@ -297,68 +297,30 @@ TEST_P(ChoosingBands, ClicksThroughTheWindowGiveBandsTextsAndResults) {
 
 constexpr bool Open = true, Shut = false;
 
+// Each row: its steps; then the bands' colours, their texts, DEGER, TOLDEGER and which pickers are open.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ValuePanel, ChoosingBands,
     testing::Values(
-        Scenario{"YellowVioletRedGold",
-                 {band(1), swatch(4, "PIC(4)"), band(2), swatch(7, "PIC(16)"), band(3), swatch(2, "PIC(33)"),
-                  band(4), swatch(11, "PIC(36)")},
-                 {Yellow, Violet, Red, Gold},
-                 {"4", "7", "2", "5"},
-                 "4.7   KOhm",
-                 "+/- %5",
-                 {Shut, Shut, Shut, Shut}},
-        Scenario{"RedAlone",
-                 {band(1), swatch(2, "PIC(2)")},
-                 {Red, Grey, Grey, Grey},
-                 {"2", "", "", ""},
-                 "2   Ohm",
-                 "+/- %",
-                 {Shut, Shut, Shut, Shut}},
-        Scenario{"BrownBlackGreen",
-                 {band(1), swatch(1, "PIC(1)"), band(2), swatch(0, "PIC(23)"), band(3), swatch(5, "PIC(30)")},
-                 {Brown, Black, Green, Grey},
-                 {"1", "0", "5", ""},
-                 "1000   KOhm",
-                 "+/- %",
-                 {Shut, Shut, Shut, Shut}},
-        Scenario{"FirstOverToleranceTakesBoth",
-                 {band(4), band(1), swatch(2, "PIC(2)")},
-                 {Red, Grey, Grey, Red},
-                 {"2", "", "", "2"},
-                 "2   Ohm",
-                 "+/- %2",
-                 {Shut, Shut, Shut, Shut}},
-        Scenario{"SecondShowsAboveFirst",
-                 {band(1), strip("FR1"), band(2), strip("RENKFR1(1)"), swatch(5, "PIC(5)")},
-                 {Green, Green, Grey, Grey},
-                 {"5", "5", "", ""},
-                 "55   Ohm",
-                 "+/- %",
-                 {Shut, Shut, Shut, Shut}},
-        Scenario{"MultiplierGoldReachesTolerance",
-                 {band(4), band(3), swatch(11, "PIC(24)")},
-                 {Grey, Grey, Gold, Gold},
-                 {"", "", "-1", "-1"},
-                 "0   Ohm",
-                 "+/- %-1",
-                 {Shut, Shut, Shut, Shut}},
+        Scenario{"YellowVioletRedGold", {band(1), swatch(4, "PIC(4)"), band(2), swatch(7, "PIC(16)"), band(3), swatch(2, "PIC(33)"), band(4), swatch(11, "PIC(36)")},
+                 {Yellow, Violet, Red, Gold}, {"4", "7", "2", "5"}, "4.7   KOhm", "+/- %5", {Shut, Shut, Shut, Shut}},
+        Scenario{"RedAlone", {band(1), swatch(2, "PIC(2)")},
+                 {Red, Grey, Grey, Grey}, {"2", "", "", ""}, "2   Ohm", "+/- %", {Shut, Shut, Shut, Shut}},
+        Scenario{"BrownBlackGreen", {band(1), swatch(1, "PIC(1)"), band(2), swatch(0, "PIC(23)"), band(3), swatch(5, "PIC(30)")},
+                 {Brown, Black, Green, Grey}, {"1", "0", "5", ""}, "1000   KOhm", "+/- %", {Shut, Shut, Shut, Shut}},
+        Scenario{"FirstOverToleranceTakesBoth", {band(4), band(1), swatch(2, "PIC(2)")},
+                 {Red, Grey, Grey, Red}, {"2", "", "", "2"}, "2   Ohm", "+/- %2", {Shut, Shut, Shut, Shut}},
+        Scenario{"SecondShowsAboveFirst", {band(1), strip("FR1"), band(2), strip("RENKFR1(1)"), swatch(5, "PIC(5)")},
+                 {Green, Green, Grey, Grey}, {"5", "5", "", ""}, "55   Ohm", "+/- %", {Shut, Shut, Shut, Shut}},
+        Scenario{"MultiplierGoldReachesTolerance", {band(4), band(3), swatch(11, "PIC(24)")},
+                 {Grey, Grey, Gold, Gold}, {"", "", "-1", "-1"}, "0   Ohm", "+/- %-1", {Shut, Shut, Shut, Shut}},
         // "1.BAND" has no gold swatch; its frame lies over the gold of "ÇARPAN" below it.
-        Scenario{"HiddenSwatchIsAGap",
-                 {band(3), band(1), band(1), swatch(11, "RENKFR1(0)")},
-                 {Grey, Grey, Grey, Grey},
-                 {"", "", "", ""},
-                 "",
-                 "",
-                 {Open, Shut, Open, Shut}},
-        Scenario{"OpenPickerSurvivesAnotherPanel",
-                 {band(1), swatch(4, "PIC(4)"), band(3), toolbar("RENKBULCB"), toolbar("DEGERBULCB")},
-                 {Grey, Grey, Grey, Grey},
-                 {"", "", "", ""},
-                 "",
-                 "",
-                 {Shut, Shut, Open, Shut}}),
+        Scenario{"HiddenSwatchIsAGap", {band(3), band(1), band(1), swatch(11, "RENKFR1(0)")},
+                 {Grey, Grey, Grey, Grey}, {"", "", "", ""}, "", "", {Open, Shut, Open, Shut}},
+        Scenario{"OpenPickerSurvivesAnotherPanel", {band(1), swatch(4, "PIC(4)"), band(3), toolbar("RENKBULCB"), toolbar("DEGERBULCB")},
+                 {Grey, Grey, Grey, Grey}, {"", "", "", ""}, "", "", {Shut, Shut, Open, Shut}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The names of the controls the focus visits from HELPCB on, pressing Tab until DEGERBULCB.
 QStringList tabFromHelp(Form1* form) {
@@ -468,6 +430,23 @@ TEST_F(ValuePanelTest, ValueTellsItsRangeAndSeriesWhenThePointerRests) {
     press(form.get(), "DEGERBULCB");
     EXPECT_EQ(panel->DEGER->toolTip(), "");
     EXPECT_EQ(description(), "");
+}
+
+// A 1000-ohm reading: the label keeps "Ohm" at 1000, and so does its tip. The black of "2.BAND"
+// reaches the open "TOLERANS" too, so the range is the value itself.
+TEST_F(ValuePanelTest, TipWritesOhmsAsTheLabelDoes) {
+    press(form.get(), "DEGERBULCB");
+    clickBand(1);
+    clickAt(form.get(), columnPoint(1)); // brown
+    clickBand(4);
+    clickBand(2);
+    clickAt(form.get(), columnPoint(0)); // black, for bands 2 and 4
+    clickBand(3);
+    clickAt(form.get(), columnPoint(2)); // red
+    EXPECT_EQ(panel->DEGER->text(), "1000   Ohm");
+    EXPECT_EQ(panel->TOLDEGER->text(), "+/- %0");
+    EXPECT_EQ(panel->DEGER->toolTip().toStdString(),
+              "Aralık: 1000 Ohm - 1000 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192");
 }
 
 } // namespace
