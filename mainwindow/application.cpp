@@ -1,5 +1,7 @@
 #include "mainwindow/application.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/standardtexts.h"
 #include "mainwindow/windowsystem.h"
 
 #include "codetable/form2.h"
@@ -13,15 +15,14 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
 #include <QTimer>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
+#include <variant>
 
 namespace mainwindow {
 
@@ -51,14 +52,6 @@ QString applicationName() {
     return QStringLiteral(DIRENC_APP_NAME);
 }
 
-void loadTurkishStandardTexts(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
 void setUpApplication(QApplication& application) {
     // The toolkit's name of the application is the class half of the windows' WM_CLASS, an ASCII
     // property: Latin letters only. No display name is set, since the toolkit would append it to
@@ -71,7 +64,10 @@ void setUpApplication(QApplication& application) {
 }
 
 int runProgram(int argc, char* argv[]) {
-    expectWindowSystem(argc, argv);
+    const std::variant<int, CommandLine> commandLine = readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&commandLine))
+        return *status;
+    expectWindowSystem(std::get<CommandLine>(commandLine));
     // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
     // (bench/README.md): the system's font configuration is read on a second thread while the main
     // thread connects to the display, and the toolkit's font list is filled on another while the main
