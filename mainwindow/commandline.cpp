@@ -1,4 +1,5 @@
 #include "mainwindow/commandline.h"
+#include "mainwindow/programname.h"
 #include "mainwindow/standardtexts.h"
 
 #include "appinfo.h"
@@ -87,7 +88,7 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
     int consoleArgumentCount = argc;
     QCoreApplication console(consoleArgumentCount, consoleArguments.data());
     loadTurkishStandardTexts(console);
-    QCoreApplication::setApplicationName(QStringLiteral(DIRENC_APP_NAME));
+    QCoreApplication::setApplicationName(applicationName());
     QCoreApplication::setApplicationVersion(QStringLiteral(DIRENC_VERSION));
 
     QCommandLineParser parser;

@@ -16,7 +16,7 @@
 #include "controls/textbox.h"
 #include "controls/twips.h"
 #include "core/colours.h"
-#include "mainwindow/application.h"
+#include "mainwindow/programname.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
 
