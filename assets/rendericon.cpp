@@ -1,12 +1,9 @@
-// Build-time tool: draws the program's SVG icon into square pictures, with the same SVG renderer the
-// program uses for its pictures: PNGs for the icon theme, and for the windows' own icon the bare
-// pixels (OUT.argb32: premultiplied ARGB32, row after row, in the machine's byte order), which the
-// program hands to the window system without decoding anything.
+// Build-time tool: draws the program's SVG icon into the square PNGs of the icon theme, with the same
+// SVG renderer the program uses for its pictures.
 //
-//   rendericon ICON.svg SIZE OUT.png|OUT.argb32 [SIZE OUT ...]
+//   rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -24,13 +21,6 @@ bool parseSize(const char* text, int& size) {
     return error == std::errc() && rest == end && size > 0 && size <= 4096;
 }
 
-bool savePixels(const QImage& image, const QString& path) {
-    QFile file(path);
-    const auto bytes = static_cast<qint64>(image.sizeInBytes());
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
-}
-
 bool render(QSvgRenderer& renderer, int size, const QString& path) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -43,7 +33,7 @@ bool render(QSvgRenderer& renderer, int size, const QString& path) {
     painter.end();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    return path.endsWith(QStringLiteral(".argb32")) ? savePixels(image, path) : image.save(path, "PNG");
+    return image.save(path, "PNG");
 }
 
 } // namespace
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
     // the toolkit's platform (the platform would also ask for a runtime folder, which a build machine
     // need not have, and leave one in /tmp).
     if (argc < 4 || argc % 2 != 0) {
-        std::fputs("usage: rendericon ICON.svg SIZE OUT.png|OUT.argb32 [SIZE OUT ...]\n", stderr);
+        std::fputs("usage: rendericon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n", stderr);
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));

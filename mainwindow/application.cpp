@@ -1,5 +1,7 @@
 #include "mainwindow/application.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/standardtexts.h"
 #include "mainwindow/windowsystem.h"
 
 #include "codetable/form2.h"
@@ -9,69 +11,26 @@
 #include "appinfo.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
+#include <QPainter>
 #include <QPixmap>
-#include <QResource>
+#include <QSvgRenderer>
 #include <QTimer>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
+#include <variant>
 
 namespace mainwindow {
 
-namespace {
-
-// The butterfly at the sizes docks and task switchers ask for, 16 to 128 pixels, from the pixels
-// drawn at build time (":/icon/16.argb32" and so on: square, premultiplied ARGB32, stored
-// uncompressed), used where they lie. An icon made from the SVG would be drawn again at every size
-// each time it is given to a window, and one made from PNGs would decode them all at start
-// (bench/README.md).
-QIcon butterflyIcon() {
-    QIcon icon;
-    const QDir folder(QStringLiteral(":/icon"));
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        const QResource pixels(folder.filePath(name));
-        const int size = name.section(QLatin1Char('.'), 0, 0).toInt();
-        const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
-        if (pixels.compressionAlgorithm() == QResource::NoCompression && image.sizeInBytes() == pixels.size())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
-
-} // namespace
-
-QString applicationName() {
-    return QStringLiteral(DIRENC_APP_NAME);
-}
-
-void loadTurkishStandardTexts(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-void setUpApplication(QApplication& application) {
-    // The toolkit's name of the application is the class half of the windows' WM_CLASS, an ASCII
-    // property: Latin letters only. No display name is set, since the toolkit would append it to
-    // every window's title.
-    application.setApplicationName(QStringLiteral(DIRENC_WM_CLASS));
-    QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
-    application.setWindowIcon(butterflyIcon());
-    loadTurkishStandardTexts(application);
-    controls::installAccessibleFactory();
-}
-
 int runProgram(int argc, char* argv[]) {
-    expectWindowSystem(argc, argv);
+    const std::variant<int, CommandLine> commandLine = readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&commandLine))
+        return *status;
+    expectWindowSystem(std::get<CommandLine>(commandLine));
     // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
     // (bench/README.md): the system's font configuration is read on a second thread while the main
     // thread connects to the display, and the toolkit's font list is filled on another while the main
@@ -96,6 +55,39 @@ int runProgram(int argc, char* argv[]) {
         [] { QTimer::singleShot(0, &codetable::drawCodeTableAhead); });
     form.showCentred();
     return QApplication::exec();
+}
+
+namespace {
+
+// The butterfly drawn from its SVG once, at the sizes docks and task switchers ask for, 16 to 128
+// pixels, so that none is scaled up from a smaller one and the window system is given each as it is.
+QIcon butterflyIcon() {
+    QSvgRenderer renderer(QStringLiteral(":/assets/butterfly.svg"));
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
+
+void setUpApplication(QApplication& application) {
+    // The toolkit's name of the application is the class half of the windows' WM_CLASS, an ASCII
+    // property: Latin letters only. No display name is set, since the toolkit would append it to
+    // every window's title.
+    application.setApplicationName(QStringLiteral(DIRENC_WM_CLASS));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
+    application.setWindowIcon(butterflyIcon());
+    loadTurkishStandardTexts(application);
+    controls::installAccessibleFactory();
 }
 
 } // namespace mainwindow

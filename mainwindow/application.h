@@ -1,28 +1,19 @@
 #pragma once
-// What the program is called and how it introduces itself to the desktop.
-
-#include <QString>
+// The program's start-up: what runs from the command line to the main window's first paint, and how
+// the program introduces itself to the desktop.
 
 class QApplication;
-class QCoreApplication;
 
 namespace mainwindow {
 
-// The one name of the program: the message box title, the desktop entry, the package.
-QString applicationName();
-
-// The toolkit's own texts (message box buttons, the text boxes' context menus, the command line's
-// help) in Turkish, whatever the user's locale, since every other text of the program is Turkish.
-// Without the toolkit's translation file it keeps its defaults.
-void loadTurkishStandardTexts(QCoreApplication& application);
+// The program's start-up and event loop: reads the command line (and ends there when it is answered
+// or refused), makes the application and sets it up, builds the main window (its load procedure runs
+// as it is built), shows it centred and runs until the program ends.
+int runProgram(int argc, char* argv[]);
 
 // Names the application, gives it its icon, loads the toolkit's Turkish standard texts and installs
 // the controls' accessible interfaces. Called once, right after the QApplication is made (by the
 // program and by the widget tests).
 void setUpApplication(QApplication& application);
-
-// The program's start-up and event loop: makes the application and sets it up, builds the main
-// window (its load procedure runs as it is built), shows it centred and runs until the program ends.
-int runProgram(int argc, char* argv[]);
 
 } // namespace mainwindow

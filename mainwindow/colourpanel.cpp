@@ -14,7 +14,7 @@
 #include "core/conversions.h"
 #include "core/resulttips.h"
 #include "core/valuecolours.h"
-#include "mainwindow/application.h"
+#include "mainwindow/programname.h"
 
 #include <QAbstractButton>
 #include <QApplication>

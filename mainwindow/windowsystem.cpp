@@ -1,7 +1,6 @@
 #include "mainwindow/windowsystem.h"
+#include "mainwindow/commandline.h"
 
-#include <QByteArrayView>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QString>
@@ -33,18 +32,11 @@ QtMessageHandler toolkitHandler = nullptr;
 // The line names what the toolkit was asked to open, as it reads the command line and the
 // environment: the platform (-platform, else QT_QPA_PLATFORM) when one other than the X window system
 // is named, else the X display (-display, else DISPLAY), or says that there is none.
-std::string composeFailureLine(int argc, char* argv[]) {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    QString display = qEnvironmentVariable("DISPLAY");
-    for (int i = 1; i + 1 < argc; ++i) {
-        QByteArrayView option(argv[i]);
-        if (option.startsWith("--"))
-            option = option.sliced(1);
-        if (option == "-platform")
-            platform = QString::fromLocal8Bit(argv[++i]);
-        else if (option == "-display")
-            display = QString::fromLocal8Bit(argv[++i]);
-    }
+std::string composeFailureLine(const CommandLine& commandLine) {
+    const QString platform =
+        commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : commandLine.platform;
+    const QString display =
+        commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display;
     const QString name = platform.section(QLatin1Char(':'), 0, 0);
     QString reason;
     if (!name.isEmpty() && name != QLatin1String("xcb"))
@@ -53,8 +45,8 @@ std::string composeFailureLine(int argc, char* argv[]) {
         reason = QStringLiteral("'%1' ekranına bağlanılamadı").arg(display);
     else
         reason = QStringLiteral("ekran yok (DISPLAY boş)");
-    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
-    return (program + QStringLiteral(": Pencereler açılamıyor: ") + reason + QStringLiteral(".\n"))
+    return (commandLine.program + QStringLiteral(": Pencereler açılamıyor: ") + reason +
+            QStringLiteral(".\n"))
         .toStdString();
 }
 
@@ -75,8 +67,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 } // namespace
 
-void expectWindowSystem(int argc, char* argv[]) {
-    failureLine = composeFailureLine(argc, argv);
+void expectWindowSystem(const CommandLine& commandLine) {
+    failureLine = composeFailureLine(commandLine);
     toolkitHandler = qInstallMessageHandler(holdBack);
 }
 

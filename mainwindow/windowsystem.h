@@ -7,10 +7,12 @@
 
 namespace mainwindow {
 
+struct CommandLine;
+
 // Called right before the application is made. Until windowSystemOpened(), a fatal message of the
 // toolkit ends the program as above, and its other messages are held back: dropped when the program
 // ends, passed on when the window system has opened.
-void expectWindowSystem(int argc, char* argv[]);
+void expectWindowSystem(const CommandLine& commandLine);
 
 // Called right after the application is made: ends the program as above when the window system has
 // no screen to show a window on; otherwise passes on what the toolkit said meanwhile.

@@ -5,6 +5,7 @@
 #include "controls/multilinetext.h"
 #include "controls/textbox.h"
 #include "mainwindow/application.h"
+#include "mainwindow/programname.h"
 #include "testcommand.h"
 
 #include <QAbstractButton>

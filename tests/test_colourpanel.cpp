@@ -16,9 +16,9 @@
 #include "controls/textbox.h"
 #include "controls/twips.h"
 #include "core/colours.h"
-#include "mainwindow/application.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/programname.h"
 
 #include <QAccessible>
 #include <QApplication>

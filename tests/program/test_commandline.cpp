@@ -105,6 +105,9 @@ const CommandLineCase commandLineCases[] = {
     {"StrayAfterOne", {QStringLiteral("-v"), QStringLiteral("x")}, 1, "", "direnc: Beklenmeyen argüman 'x'.\n" + usage},
     {"ToolkitOptionWithoutValue", {QStringLiteral("-style")}, 1, "", "direnc: '-style' sonrası değer eksik.\n" + usage},
     {"ToolkitOptionBeforeVersion", {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}, 0, version, ""},
+    {"XOptionsBeforeVersion",      {QStringLiteral("-geometry"), QStringLiteral("200x100+0+0"), QStringLiteral("-nograb"), QStringLiteral("--dograb"), QStringLiteral("-name"), QStringLiteral("direnc"), QStringLiteral("-icon"), QStringLiteral("kelebek"), QStringLiteral("-v")}, 0, version, ""},
+    {"GuiOptionsBeforeVersion",    {QStringLiteral("-qwindowtitle"), QStringLiteral("Başlık"), QStringLiteral("-testability"), QStringLiteral("-widgetcount"), QStringLiteral("-qmljsdebugger=port:1234"), QStringLiteral("-v")}, 0, version, ""},
+    {"ToolkitFlagWithValue",       {QStringLiteral("-nograb=1")}, 1, "", "direnc: '-nograb' sonrası beklenmeyen değer.\n" + usage},
 };
 // clang-format on
 

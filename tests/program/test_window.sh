@@ -3,9 +3,9 @@
 # mapped, and the icon it carries (_NET_WM_ICON, read back with xprop) holds the sizes those ask for,
 # 16 to 128 pixels, so that none is scaled up from a smaller one, each a picture (a quarter of it or
 # more not transparent, in many colours) rather than an empty or flat square. Run without arguments,
-# with a bare "--" (which ends the options), with one of the toolkit's own options, "-style
-# fusion", and with a small style sheet: the last three go through the command line before the
-# windows open.
+# with a bare "--" (which ends the options), with toolkit options of each kind (the widget style,
+# the X platform's first window geometry and its pointer grab), and with a small style sheet: all but
+# the first go through the command line before the windows open.
 # Needs xprop and xwininfo from x11-utils, and an X server with no window manager in DISPLAY.
 #
 #   private_x_server.sh test_window.sh PROGRAM      (tests/private_x_server.sh starts the server)
@@ -49,7 +49,8 @@ icon_sizes() {
 echo 'QToolTip { color: black; }' >"$work/plain.qss"
 
 failures=0
-for arguments in "" "--" "-style fusion" "-stylesheet $work/plain.qss"; do
+for arguments in "" "--" "-style fusion" "-geometry 200x100+0+0" "-nograb" "--dograb" \
+    "-stylesheet $work/plain.qss"; do
     # shellcheck disable=SC2086 # the empty case is no argument at all
     "$program" $arguments 2>"$work/program.log" &
     program_pid=$!

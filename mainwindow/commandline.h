@@ -1,0 +1,28 @@
+#pragma once
+// The program's command line, read once, before any window system is touched: --help and --version
+// are answered on a text console with no display, and a command line the program does not take is
+// refused with the usage line and status 1, opening no window. The program has no options of its
+// own beyond those two; it takes the toolkit's own options (the platform, the X display, the window
+// geometry, the widget style, ...) and leaves them to the toolkit.
+
+#include <QString>
+
+#include <variant>
+
+namespace mainwindow {
+
+// What the command line asks of the start-up, as far as the program itself reads it.
+struct CommandLine {
+    // The program's file name, which starts every line it writes on standard error.
+    QString program;
+    // The toolkit's platform (-platform) and X display (-display) when given, else empty: the
+    // window system the toolkit is asked to open, which the program names when it does not open.
+    QString platform;
+    QString display;
+};
+
+// Reads the command line. Returns the exit status when the program ends here (its answer or refusal
+// written), else what the command line asks of the windows.
+std::variant<int, CommandLine> readCommandLine(int argc, char* argv[]);
+
+} // namespace mainwindow
