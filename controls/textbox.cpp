@@ -1,5 +1,6 @@
 #include "controls/textbox.h"
 
+#include "controls/accessibleparts.h"
 #include "controls/editcolours.h"
 
 #include <QApplication>
@@ -269,6 +270,70 @@ void TextBox::timerEvent(QTimerEvent* event) {
     }
     caretOn_ = !caretOn_;
     update(cursorRect());
+}
+
+namespace {
+
+class TextBoxAccessible : public TextAccessible {
+public:
+    explicit TextBoxAccessible(TextBox* box) : TextAccessible(box) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // Measured from where the box draws its cursor, which takes its margins and scrolling into account.
+    QRect characterRect(int offset) const override {
+        const QString text = plainText();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+        return QRect(box()->mapToGlobal(QPoint(x, cursor.y())),
+                     QSize(metrics.horizontalAdvance(text.mid(offset, 1)), cursor.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = box()->mapFromGlobal(point);
+        return box()->rect().contains(local) ? box()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+protected:
+    QString plainText() const override { return box()->text(); }
+    // As a paste: as much of the text as the box's limit leaves room for.
+    void replace(int start, int end, const QString& text) override {
+        box()->replaceWithinLimit(start, end, text);
+    }
+    bool readOnly() const override { return box()->isReadOnly(); }
+
+private:
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* TextBox::accessibleInterface() {
+    return new TextBoxAccessible(this);
 }
 
 } // namespace controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QBasicTimer>
@@ -22,7 +23,7 @@ class CaretStyle;
 // The box draws its own caret, in its text colour, blinking as the toolkit's does: the toolkit's
 // caret inverts the pixels under it, which on a mid-grey back colour gives a grey that can hardly
 // be told from it.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -43,6 +44,8 @@ public:
     // an assistive tool, and a drop takes the same share: a character already in the box is never
     // pushed out.
     void replaceWithinLimit(int start, int end, const QString& text);
+
+    QAccessibleInterface* accessibleInterface() override;
 
 public slots:
     // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
