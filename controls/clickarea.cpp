@@ -1,5 +1,7 @@
 #include "controls/clickarea.h"
 
+#include "controls/accessibleparts.h"
+
 namespace controls {
 
 ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
@@ -11,6 +13,11 @@ void ClickArea::mousePressEvent(QMouseEvent* e) {
 void ClickArea::mouseReleaseEvent(QMouseEvent* e) {
     if (click_.release(e, this) && isVisible())
         emit clicked();
+}
+
+// A picture area reads as a plain pane, named as its window names it.
+QAccessibleInterface* ClickArea::accessibleInterface() {
+    return new OwnNameAccessible(this, QAccessible::Client);
 }
 
 } // namespace controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/primaryclick.h"
 
 #include <QWidget>
@@ -8,11 +9,13 @@ namespace controls {
 
 // A control painted from scratch that answers a click of the primary button with clicked(). Only a
 // control in view answers: a window closed by the first click of a double click still sees its rest.
-class ClickArea : public QWidget {
+class ClickArea : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
     explicit ClickArea(QWidget* parent = nullptr);
+
+    QAccessibleInterface* accessibleInterface() override;
 
 signals:
     void clicked();

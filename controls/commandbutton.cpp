@@ -1,5 +1,7 @@
 #include "controls/commandbutton.h"
 
+#include "controls/accessibleparts.h"
+
 namespace controls {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
@@ -9,6 +11,10 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : CommandButton(parent) {
     setText(caption);
+}
+
+QAccessibleInterface* CommandButton::accessibleInterface() {
+    return new ButtonAccessible(this);
 }
 
 } // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/frame.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -76,6 +78,23 @@ void Frame::paintEvent(QPaintEvent*) {
     p.setPen(resolveColour(captionColour_, pal));
     p.setFont(captionFont());
     p.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+}
+
+namespace {
+
+// A frame is named by its own caption, not by the frame around it.
+class FrameAccessible : public OwnNameAccessible {
+public:
+    explicit FrameAccessible(Frame* frame) : OwnNameAccessible(frame, QAccessible::Grouping) {}
+
+protected:
+    QString fallbackName() const override { return static_cast<Frame*>(widget())->caption(); }
+};
+
+} // namespace
+
+QAccessibleInterface* Frame::accessibleInterface() {
+    return new FrameAccessible(this);
 }
 
 } // namespace controls

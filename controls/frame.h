@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QGroupBox>
@@ -16,7 +17,7 @@ namespace controls {
 // The caption font is the widget's font unless setCaptionFont() gives one. Qt hands a widget's font on
 // to its children, so a frame whose caption alone is bold should get setCaptionFont(), which leaves
 // the font of the controls inside it alone.
-class Frame : public QGroupBox {
+class Frame : public QGroupBox, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -35,6 +36,8 @@ public:
     QRect captionRect() const;
     // The y of the top line of the etched border.
     int borderTop() const;
+
+    QAccessibleInterface* accessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

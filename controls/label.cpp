@@ -1,5 +1,7 @@
 #include "controls/label.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -110,6 +112,48 @@ void Label::mousePressEvent(QMouseEvent* e) {
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     if (click_.release(e, this))
         emit clicked();
+}
+
+namespace {
+
+// A label reads as its caption; one with a click procedure reads as a button. A label that names
+// another control (its buddy) says so.
+class LabelAccessible : public PressableAccessible {
+public:
+    explicit LabelAccessible(Label* label) : PressableAccessible(label) {}
+
+    QAccessible::Role role() const override {
+        return label()->hasClickProcedure() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QStringList actionNames() const override {
+        return label()->hasClickProcedure() ? PressableAccessible::actionNames() : QStringList();
+    }
+
+    void doAction(const QString& name) override {
+        if (label()->hasClickProcedure())
+            PressableAccessible::doAction(name);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr)
+            related.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+        return related;
+    }
+
+protected:
+    QString fallbackName() const override { return label()->text(); }
+
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* Label::accessibleInterface() {
+    return new LabelAccessible(this);
 }
 
 } // namespace controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 #include "controls/primaryclick.h"
 
@@ -13,7 +14,7 @@ namespace controls {
 // single-line border, and a click event. With auto-size on it fits itself to its caption, growing to
 // the right from its top-left corner; with it off, the size is the stored one and a longer caption is
 // cut at the right edge.
-class Label : public QLabel {
+class Label : public QLabel, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -41,6 +42,8 @@ public:
     void clearCaption();
     void setText(const QString&) = delete;
     void clear() = delete;
+
+    QAccessibleInterface* accessibleInterface() override;
 
 signals:
     void clicked();

@@ -1,5 +1,7 @@
 #include "controls/line.h"
 
+#include "controls/accessibleparts.h"
+
 #include "controls/twips.h"
 
 #include <QPainter>
@@ -41,6 +43,10 @@ void Line::paintEvent(QPaintEvent*) {
     // Through pixel centres, so a line of odd width sits evenly about its pixel row or column.
     const QPointF centre(0.5, 0.5);
     p.drawLine(QPointF(start_ - pos()) + centre, QPointF(end_ - pos()) + centre);
+}
+
+QAccessibleInterface* Line::accessibleInterface() {
+    return new OwnNameAccessible(this, QAccessible::Graphic);
 }
 
 } // namespace controls

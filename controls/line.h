@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@ namespace controls {
 
 // A straight line between two points given in the parent's twips. The widget covers the segment's
 // bounding box grown by the pen width, and the mouse passes through it to whatever lies under it.
-class Line : public QWidget {
+class Line : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -22,6 +23,8 @@ public:
     // The end points in the parent's pixels.
     QPoint start() const { return start_; }
     QPoint end() const { return end_; }
+
+    QAccessibleInterface* accessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

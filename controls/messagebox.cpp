@@ -44,4 +44,9 @@ bool MessageBox::event(QEvent* event) {
     return QMessageBox::event(event);
 }
 
+// The toolkit's own interface reads a message box's title, text and button.
+QAccessibleInterface* MessageBox::accessibleInterface() {
+    return nullptr;
+}
+
 } // namespace controls

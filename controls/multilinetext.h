@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@ class EditColours;
 // A read-only text box of several lines: the text wraps at blanks to the box's width, the vertical
 // scroll bar is always there, and the user can select and scroll with keys and mouse but not change
 // anything.
-class MultiLineText : public QPlainTextEdit {
+class MultiLineText : public QPlainTextEdit, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -21,6 +22,9 @@ public:
     OLE_COLOR backColour() const;
     void setForeColour(OLE_COLOR c);
     OLE_COLOR foreColour() const;
+
+    QAccessibleInterface* accessibleInterface() override;
+    QAccessibleInterface* accessiblePart(QWidget* part) override;
 
 private:
     EditColours* colours_;

@@ -1,5 +1,7 @@
 #include "controls/picturebutton.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
@@ -129,6 +131,10 @@ void PictureButton::drawFace(QPainter& p, const Look& look) const {
         p.drawRect(r.left(), r.top(), 1, r.height());
         p.drawRect(r.right(), r.top(), 1, r.height());
     }
+}
+
+QAccessibleInterface* PictureButton::accessibleInterface() {
+    return new ButtonAccessible(this);
 }
 
 } // namespace controls

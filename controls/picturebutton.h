@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QImage>
@@ -15,7 +16,7 @@ namespace controls {
 // while pressed, its picture centred above its caption, and a dotted focus rectangle inside the face
 // while it has the keyboard focus. It still behaves as a push button (Space presses it); it is never
 // a default button and its caption has no access key.
-class PictureButton : public QPushButton {
+class PictureButton : public QPushButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -36,6 +37,8 @@ public:
     QRect pictureRect() const;
     QRect captionRect() const;
     QRect focusRect() const;
+
+    QAccessibleInterface* accessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,5 +1,7 @@
 #include "controls/shape.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,6 +58,10 @@ void Shape::paintEvent(QPaintEvent*) {
     } else if (borderWidth_ > 0) {
         p.fillPath(outer.subtracted(inner), border);
     }
+}
+
+QAccessibleInterface* Shape::accessibleInterface() {
+    return new OwnNameAccessible(this, QAccessible::Graphic);
 }
 
 } // namespace controls

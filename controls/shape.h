@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ namespace controls {
 // A rectangle or rounded rectangle: only its border, drawn inside the widget's rectangle, and its
 // solid fill are painted; the back is transparent. It is decoration, so the mouse passes through it to
 // whatever lies under it and it never takes the focus.
-class Shape : public QWidget {
+class Shape : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -30,6 +31,8 @@ public:
 
     // Corner radius of a rounded rectangle, in pixels.
     int cornerRadius() const;
+
+    QAccessibleInterface* accessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,5 +1,7 @@
 #include "controls/stretchimage.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QPainter>
 
 namespace controls {
@@ -21,6 +23,10 @@ void StretchImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer_->render(&p, QRectF(rect()));
+}
+
+QAccessibleInterface* StretchImage::accessibleInterface() {
+    return new OwnNameAccessible(this, QAccessible::Graphic);
 }
 
 } // namespace controls

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/accessibility.h"
+
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ namespace controls {
 // A picture stretched to fill the widget's rectangle: the whole picture is always shown, squeezed in
 // each direction by itself, never cropped. Drawn from the SVG at paint time, so it is sharp at any
 // device pixel ratio. Decoration only: the mouse passes through it.
-class StretchImage : public QWidget {
+class StretchImage : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -18,6 +20,8 @@ public:
 
     void setPicture(const QString& svgResourcePath);
     bool hasPicture() const { return renderer_ && renderer_->isValid(); }
+
+    QAccessibleInterface* accessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,5 +1,7 @@
 #include "controls/swatch.h"
 
+#include "controls/accessibleparts.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -39,6 +41,10 @@ void Swatch::paintEvent(QPaintEvent*) {
     p.fillRect(inside, resolveColour(back_, palette()));
     if (hasFocus())
         drawFocusMark(p, inside.adjusted(1, 1, -1, -1));
+}
+
+QAccessibleInterface* Swatch::accessibleInterface() {
+    return new PressableAccessible(this);
 }
 
 } // namespace controls

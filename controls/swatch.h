@@ -17,6 +17,8 @@ public:
     void setBackColour(OLE_COLOR c);
     OLE_COLOR backColour() const { return back_; }
 
+    QAccessibleInterface* accessibleInterface() override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 

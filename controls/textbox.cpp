@@ -1,17 +1,16 @@
 #include "controls/textbox.h"
 
+#include "controls/accessibleparts.h"
+#include "controls/caret.h"
 #include "controls/editcolours.h"
 
-#include <QApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleHints>
 #include <QTextBoundaryFinder>
-#include <QTimerEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -52,19 +51,6 @@ QString leadingCharacters(const QString& text, int room) {
 
 } // namespace
 
-// The application's style, except that the toolkit's caret has no width, so that it draws none and
-// the box draws its own, as wide as the style would make the toolkit's.
-class CaretStyle : public QProxyStyle {
-public:
-    CaretStyle() : QProxyStyle(QApplication::style()->name()) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-    int caretWidth(const QWidget* widget) const {
-        return baseStyle()->pixelMetric(PM_TextCursorWidth, nullptr, widget);
-    }
-};
-
 // Refuses any edit that would leave more characters in the box than its limit: the box then undoes
 // the edit itself, so its undo history stays whole. Text set as a whole is not refused by a
 // validator; TextBox cuts it afterwards.
@@ -79,16 +65,9 @@ public:
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent), colours_(new EditColours(this, WindowBackground, WindowText)),
-      limit_(new CharacterLimit(this)), caretStyle_(new CaretStyle) {
+      limit_(new CharacterLimit(this)), caret_(new Caret(this)) {
     setValidator(limit_);
     connect(this, &QLineEdit::textChanged, this, &TextBox::cutToLimit);
-    // A widget does not own its style: this one goes with the box.
-    caretStyle_->setParent(this);
-    setStyle(caretStyle_);
-    // As with the toolkit's caret, every edit and every move of the cursor shows the caret at once
-    // and starts its blinking afresh.
-    connect(this, &QLineEdit::textChanged, this, &TextBox::restartCaret);
-    connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::restartCaret);
 }
 
 void TextBox::setBackColour(OLE_COLOR c) {
@@ -222,53 +201,74 @@ void TextBox::dropEvent(QDropEvent* event) {
     event->setAccepted(fitted.isAccepted());
 }
 
-// The caret stands where the toolkit's would, at the left edge of the rectangle the box reports for
-// its cursor plus the 5 pixels that rectangle reaches out to the left, as tall as the line of text
-// (the rectangle is one pixel taller).
-QRect TextBox::caretRect() const {
-    const QRect cursor = cursorRect();
-    return QRect(cursor.x() + 5, cursor.y(), caretStyle_->caretWidth(this), cursor.height() - 1);
-}
-
-void TextBox::restartCaret() {
-    if (!hasFocus())
-        return;
-    caretOn_ = true;
-    const int period = QGuiApplication::styleHints()->cursorFlashTime();
-    if (period >= 2)
-        caretBlink_.start(period / 2, this);
-    else
-        caretBlink_.stop(); // a caret that does not blink
-    update();
-}
-
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!caretOn_ || isReadOnly())
-        return;
     QPainter painter(this);
-    painter.fillRect(caretRect(), palette().text());
+    caret_->paint(painter);
 }
 
-void TextBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    restartCaret();
-}
+namespace {
 
-void TextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    caretBlink_.stop();
-    caretOn_ = false;
-    update();
-}
-
-void TextBox::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != caretBlink_.timerId()) {
-        QLineEdit::timerEvent(event);
-        return;
+class TextBoxAccessible : public TextAccessible {
+public:
+    explicit TextBoxAccessible(TextBox* box) : TextAccessible(box) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     }
-    caretOn_ = !caretOn_;
-    update(cursorRect());
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // Measured from where the box draws its cursor, which takes its margins and scrolling into account.
+    QRect characterRect(int offset) const override {
+        const QString text = plainText();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+        return QRect(box()->mapToGlobal(QPoint(x, cursor.y())),
+                     QSize(metrics.horizontalAdvance(text.mid(offset, 1)), cursor.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = box()->mapFromGlobal(point);
+        return box()->rect().contains(local) ? box()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+protected:
+    QString plainText() const override { return box()->text(); }
+    // As a paste: as much of the text as the box's limit leaves room for.
+    void replace(int start, int end, const QString& text) override {
+        box()->replaceWithinLimit(start, end, text);
+    }
+    bool readOnly() const override { return box()->isReadOnly(); }
+
+private:
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* TextBox::accessibleInterface() {
+    return new TextBoxAccessible(this);
 }
 
 } // namespace controls

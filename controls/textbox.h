@@ -1,16 +1,16 @@
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/olecolor.h"
 
-#include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
 
 namespace controls {
 
-class EditColours;
+class Caret;
 class CharacterLimit;
-class CaretStyle;
+class EditColours;
 
 // A one-line text box with a stored back and text colour. With a maximum number of characters the
 // box refuses characters typed past it, takes as much of a pasted or dropped text as fits beside
@@ -19,10 +19,8 @@ class CaretStyle;
 // that a letter never loses its combining marks and a character outside the Basic Multilingual
 // Plane is never split into half a surrogate pair.
 //
-// The box draws its own caret, in its text colour, blinking as the toolkit's does: the toolkit's
-// caret inverts the pixels under it, which on a mid-grey back colour gives a grey that can hardly
-// be told from it.
-class TextBox : public QLineEdit {
+// The box draws its own caret (Caret), in its text colour.
+class TextBox : public QLineEdit, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -44,6 +42,8 @@ public:
     // pushed out.
     void replaceWithinLimit(int start, int end, const QString& text);
 
+    QAccessibleInterface* accessibleInterface() override;
+
 public slots:
     // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
     void paste();
@@ -54,22 +54,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void pasteFrom(QClipboard::Mode mode);
     QString fitting(const QString& incoming, int start, int end) const;
     void cutToLimit();
-    void restartCaret();
-    QRect caretRect() const;
 
     EditColours* colours_;
     CharacterLimit* limit_;
-    CaretStyle* caretStyle_;
-    QBasicTimer caretBlink_;
-    bool caretOn_ = false;
+    Caret* caret_;
 };
 
 } // namespace controls

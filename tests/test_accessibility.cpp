@@ -8,6 +8,7 @@
 
 #include "codetable/chart.h"
 #include "codetable/form2.h"
+#include "controls/accessibility.h"
 #include "controls/commandbutton.h"
 #include "controls/label.h"
 #include "controls/multilinetext.h"
@@ -437,6 +438,47 @@ TEST_P(AccessibleTree, CodeTableWindow) {
                               "GÜMÜŞ: çarpan 0.01, tolerans %10. | ";
     const std::string banner = "Label1 | text | " + table->Label1->text().toStdString() + " |  | ";
     EXPECT_EQ(shownTree(table), "Form2 | window | RENK KOD TABLOSU. |  | \n" + banner + "\n" + chart + "\n");
+}
+
+// The kinds of control `widget` is built from that this layer defines, by their class names.
+QStringList kindsOfControl(const QWidget* widget) {
+    QStringList kinds;
+    for (const QMetaObject* type = widget->metaObject(); type != nullptr; type = type->superClass())
+        if (QLatin1String(type->className()).startsWith(QLatin1String("controls::")))
+            kinds << QString::fromLatin1(type->className());
+    return kinds;
+}
+
+// The widgets of `window` built on a kind of control that gives no interface of its own, one a line.
+std::string withoutOwnInterface(QWidget* window) {
+    QStringList missing;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+        if (!kindsOfControl(widget).isEmpty() &&
+            dynamic_cast<controls::AccessibleControl*>(widget) == nullptr)
+            missing << widget->objectName() + QStringLiteral(" (") +
+                           kindsOfControl(widget).join(QLatin1Char(' ')) + QLatin1Char(')');
+    return missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every control in both windows and in the message box gives the interface its own file makes: a
+// kind of control added without one would silently read as the toolkit's, named after its frame.
+TEST_P(AccessibleTree, EveryControlOfBothWindowsGivesItsOwnInterface) {
+    press(form.get(), "TABLOCB");
+    codetable::Form2* table = codetable::codeTableWindow();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(withoutOwnInterface(form.get()), "");
+    EXPECT_EQ(withoutOwnInterface(table), "");
+    press(form.get(), "RENKBULCB");
+    std::string inBox = "no box";
+    expectModal([&] { clickOn(form.get(), form->FR2->TAMAMCB); },
+                [&](QWidget* box) {
+                    EXPECT_FALSE(kindsOfControl(box).isEmpty()) << "the box is not this layer's";
+                    inBox = withoutOwnInterface(box);
+                    box->close();
+                });
+    EXPECT_EQ(inBox, "");
 }
 
 // What the pointer and a screen reader say about every band: its colour's name while it shows a chosen

@@ -523,6 +523,59 @@ TEST_F(ControlsTest, TextBoxRefusesCharactersPastItsMaximum) {
     EXPECT_EQ(box->text(), QStringLiteral("abcdefghijklm"));
 }
 
+// The columns where `box` shows a caret: those of its cursor rectangle that it paints otherwise with
+// the focus than without, as [first, last], or [-1, -1] where none differ.
+std::pair<int, int> caretColumns(QLineEdit* box) {
+    box->setFocus();
+    const QImage on = box->grab().toImage();
+    box->clearFocus();
+    const QImage off = box->grab().toImage();
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & box->rect();
+    std::pair<int, int> columns{-1, -1};
+    for (int x = cursor.left(); x <= cursor.right(); ++x)
+        for (int y = cursor.top(); y <= cursor.bottom(); ++y)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                columns = {columns.first < 0 ? x : columns.first, x};
+                break;
+            }
+    return columns;
+}
+
+// A box draws its caret in the columns where the toolkit's own box draws its, at every place of the
+// cursor; the shown, editable boxes share one style for it, and a box never typed into (a hidden
+// band text) keeps the application's.
+TEST_F(ControlsTest, TextBoxCaretStandsWhereTheToolkitsWould) {
+    auto* box = new TextBox(top());
+    auto* toolkits = new QLineEdit(top());
+    auto* other = new TextBox(top());
+    auto* hidden = new TextBox(top());
+    hidden->hide();
+    for (QLineEdit* each : {static_cast<QLineEdit*>(box), toolkits, static_cast<QLineEdit*>(other)})
+        each->resize(87, 25);
+    toolkits->move(0, 40);
+    other->move(0, 80);
+    showTop();
+    const struct {
+        const char16_t* text;
+        int cursor;
+    } places[] = {{u"", 0}, {u"4700", 4}, {u"4700", 1}, {u"1000000000000", 13}, {u"1000000000000", 2}};
+    for (const auto& place : places) {
+        for (QLineEdit* each : {static_cast<QLineEdit*>(box), toolkits}) {
+            each->setText(QString::fromUtf16(place.text));
+            each->setCursorPosition(place.cursor);
+        }
+        const auto seen = caretColumns(box);
+        EXPECT_NE(seen.first, -1) << "no caret at " << place.cursor << " in \""
+                                  << QString::fromUtf16(place.text).toStdString() << '"';
+        EXPECT_EQ(seen, caretColumns(toolkits))
+            << "at " << place.cursor << " in \"" << QString::fromUtf16(place.text).toStdString() << '"';
+    }
+    other->setFocus();
+    EXPECT_NE(box->style(), QApplication::style());
+    EXPECT_EQ(other->style(), box->style());
+    EXPECT_EQ(hidden->style(), QApplication::style());
+}
+
 // The limit counts characters (code points) and cuts only between whole characters, whichever way
 // the text comes in: typed (one key event per character, as a keyboard or an input method sends
 // it), pasted, set as a whole, or inserted through the accessibility interface.
