@@ -7,10 +7,10 @@
 # Installs nothing (the packages are in scripts/packages.sh). The test command runs it briefly; the
 # long runs are scripts/fuzz-long.sh.
 #
-#   scripts/fuzz.sh [SECONDS]      (all targets together; default 40)
+#   scripts/fuzz.sh [SECONDS]      (all targets together; default 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-40}
+seconds=${1:-30}
 build=build-fuzz # the fuzz preset's folder
 
 targets=()
