@@ -3,8 +3,8 @@
 // Built twice: the empty floor shows the window alone; the text floor (DIRENC_TEXT_FLOOR) adds one
 // label in the face of the program's captions, so that it pays for the fonts as the program must.
 
-#include "bench/firstpaint.h"
 #include "controls/fonts.h"
+#include "support/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-// The floor of the waits benchmark as a program: its main window (bench/waitfloor.h) in the centre of
+// The floor of the waits benchmark as a program: its main window (support/waitfloor.h) in the centre of
 // the screen, with the instruction count cut at each click under callgrind (bench/waitcount.cpp).
 
-#include "bench/waitfloor.h"
+#include "support/waitfloor.h"
 
 #include <QApplication>
 #include <QScreen>

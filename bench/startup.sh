@@ -6,7 +6,7 @@
 #
 # Each run is a whole process on a private Xvfb server with a session bus running, as on a desktop.
 # The stopwatch (bench/paintwatch.cpp) starts the process and stops when the X server reports the
-# first damage inside the mapped window; the program (bench/direnc_bench.cpp, the very start-up of
+# first damage inside the mapped window; the program (support/direnc_firstpaint.cpp, the very start-up of
 # `direnc`) and the floors end themselves right after that paint. The three are run in turn, run by
 # run. Prints medians and spreads, the ratios of the program to both floors (of the medians, and the
 # median of the ratios within each round), and, when valgrind is installed, the instructions that
@@ -16,7 +16,7 @@
 #   bench/startup.sh [RUNS [NAME=PROGRAM ...]]   (default 40 runs of each, after two warm-up runs of each)
 #
 # Each NAME=PROGRAM is one more program run in turn with the three, for a comparison: a benchmark
-# entry built from another tree or with other options (its bench/direnc_bench).
+# entry built from another tree or with other options (its support/direnc_firstpaint).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-40}
@@ -33,7 +33,7 @@ done
 # and otherwise, for a comparison.
 cmake --preset bench -B "$build" ${DIRENC_BENCH_CMAKE_ARGS:-} >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; exit 1; }
-cmake --build "$build" -j"$(nproc)" --target direnc_bench startup_floor_empty startup_floor_text paintwatch \
+cmake --build "$build" -j"$(nproc)" --target direnc_firstpaint startup_floor_empty startup_floor_text paintwatch \
     >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
@@ -53,7 +53,7 @@ import sys
 runs, build, work = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 watch = f"{build}/bench/paintwatch"
 programs = {
-    "direnc": f"{build}/bench/direnc_bench",
+    "direnc": f"{build}/support/direnc_firstpaint",
     "text floor": f"{build}/bench/startup_floor_text",
     "empty floor": f"{build}/bench/startup_floor_empty",
 }

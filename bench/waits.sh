@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Waits benchmark: how long a user waits, once the main window is up, for the answers to a click,
-# beside the same waits of a floor built with the program (bench/waitfloor.cpp): a window of the main
+# beside the same waits of a floor built with the program (support/waitfloor.h): a window of the main
 # window's size whose "TABLO" builds a fresh window of the code table window's size with a 2-pixel box
 # frame and one label, and whose second button changes a label's text.
 #

@@ -5,7 +5,7 @@
 
 #include "check.h"
 #include "core/conversions.h"
-#include "tests/turkishlocale.h"
+#include "support/turkishlocale.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the program as a desktop program and a Debian package: makes the package with the package
-# command (scripts/package.sh, which builds in build/), installs the build into a staging folder and
+# command (scripts/package.sh, which builds in build-package/), installs the build into a staging folder and
 # compares the installed files with the list below, validates the desktop entry and the metainfo,
 # checks the manual page against the program's --help, then checks the package's files, dependencies
 # and control fields, runs lintian on it, and checks that its program is hardened, stripped, carries
@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package.sh "$@"
-build=$(pwd)/build
+build=$(pwd)/build-package # the package command's folder
 
 # The application id, the name and the version, as the build states them.
 appinfo() {
@@ -21,7 +21,8 @@ appinfo() {
 app_id=$(appinfo DIRENC_APP_ID)
 app_name=$(appinfo DIRENC_APP_NAME)
 version=$(appinfo DIRENC_VERSION)
-icon_sizes=(16 32 48 64 128 256)
+# The sizes of the PNG icons, as the build states them (assets/CMakeLists.txt).
+read -r -a icon_sizes <"$build/generated/icon-sizes"
 expected_files=(
     usr/bin/direnc
     usr/bin/direnc-kod

@@ -2,7 +2,7 @@
 # Runs the README's two set-up commands as a newcomer would, on a fresh Debian 12: a base tree made
 # with debootstrap (minbase, plus what a new machine of this kind ships: the compiler, cmake, git and
 # sudo), copied afresh for each run, with a normal user who may use sudo and a clean clone of this
-# checkout's committed HEAD in that user's home. In that tree it runs the run command alone on a
+# checkout's committed HEAD in that user's home, whoever owns the checkout. In that tree it runs the run command alone on a
 # private X server until the main window is mapped, then ends the program; then the test command.
 # Prints each stage's wall time and fails when either command fails.
 #
@@ -87,6 +87,18 @@ EOF
     echo "   base tree made in $(elapsed "$started")"
 fi
 
+# Clones the checkout SOURCE into DEST. git refuses to read a repository that another user owns
+# ("dubious ownership"), and this script runs as root: the checkout it is given, whoever owns it, is the
+# one to clone, so for this clone alone (with a git configuration of its own, which its reading of the
+# source inherits) every repository counts as safe.
+clone_checkout() { # SOURCE DEST
+    local config
+    config=$(mktemp)
+    printf '[safe]\n\tdirectory = *\n' >"$config"
+    GIT_CONFIG_GLOBAL=$config git clone --quiet --no-hardlinks "$1" "$2" || { rm -f "$config"; return 1; }
+    rm -f "$config"
+}
+
 # A fresh copy of the base tree for this run, with the newcomer and the clean clone.
 run_started=$(date +%s)
 tree=$(mktemp -d "$cache/run.XXXXXX")
@@ -123,7 +135,7 @@ uid=$(chroot "$tree" id -u "$user")
 install -d -m 0700 -o "$(stat -c %u "$tree/home/$user")" "$tree/run/user/$uid"
 # The X servers' socket folder, which a booted Debian has from the start (systemd-tmpfiles makes it).
 install -d -m 1777 "$tree/tmp/.X11-unix"
-git clone --quiet --no-hardlinks "$checkout" "$tree/home/$user/direnc"
+clone_checkout "$checkout" "$tree/home/$user/direnc"
 chroot "$tree" chown -R "$user:$user" "/home/$user/direnc"
 
 mount -t proc proc "$tree/proc"

@@ -1,5 +1,5 @@
 # Debian packages the build needs, and a function that installs the missing ones. Sourced by
-# run.sh, package.sh and test.sh.
+# run.sh, package.sh, test.sh and fuzz-long.sh.
 
 # To build and run the program. libfontconfig-dev is for the font warm-up at start;
 # libxkbcommon-dev is looked for by the toolkit's own CMake configuration, which says "Could NOT find
@@ -11,11 +11,15 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 libfontconfig
 # dpkg-shlibdeps (the package's library dependencies) and dpkg-buildflags (Debian's hardening flags).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
+# To build and run the fuzz targets (scripts/fuzz.sh), which need no toolkit: clang (with the C++
+# standard library's headers) and libclang-rt-14-dev bring libFuzzer and clang's sanitizer runtimes,
+# llvm brings llvm-symbolizer, which names the functions in their reports.
+FUZZ_PACKAGES=(make cmake clang libclang-rt-14-dev llvm)
+
 # To build and run every test as well. lintian checks the package, and man-db's man its manual
 # page; xvfb, x11-utils (xprop, xwininfo), xdotool and imagemagick (import) let a test run the
-# program on a private X server and read its windows and their pixels back. clang and
-# libclang-rt-14-dev bring libFuzzer and clang's sanitizer runtimes (scripts/fuzz.sh); llvm brings
-# llvm-symbolizer, which names the functions in their reports. The checks through the accessibility
+# program on a private X server and read its windows and their pixels back; the fuzz targets run
+# briefly (FUZZ_PACKAGES). The checks through the accessibility
 # bus (tests/atspi) run the program with a private session bus and the accessibility bus
 # (dbus-daemon, at-spi2-core) and walk its tree with pyatspi. pkgconf and libxcb-damage0-dev build the
 # benchmarks' stopwatches, and libxcb-xtest0-dev the clicks that the waits' stopwatch sends.
@@ -23,7 +27,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # stand with their frames and what the message box's title bar shows (tests/window_manager.sh).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream lintian man-db xvfb x11-utils xdotool imagemagick
-    clang libclang-rt-14-dev llvm
+    "${FUZZ_PACKAGES[@]}"
     dbus-daemon at-spi2-core python3-pyatspi
     pkgconf libxcb-damage0-dev libxcb-xtest0-dev openbox xfwm4)
 

@@ -46,4 +46,6 @@ count_tests() {
 trap count_tests EXIT
 ctest --preset release -j"$(nproc)" --output-junit ctest-results.xml
 bash scripts/sanitize.sh --output-junit ctest-results.xml
-bash scripts/fuzz.sh
+# The fuzz targets briefly: every corpus replayed, then 30 seconds of fuzzing in all. The long runs are
+# scripts/fuzz-long.sh, which CI runs.
+bash scripts/fuzz.sh 30

@@ -3,8 +3,8 @@
 // press acts and text from outside is taken only where a click or the keyboard could act.
 
 #include "guitest.h"
+#include "support/turkishlocale.h"
 #include "testcommand.h"
-#include "turkishlocale.h"
 
 #include "codetable/chart.h"
 #include "codetable/form2.h"

@@ -3,8 +3,8 @@
 // screen reader hears for the bands.
 
 #include "guitest.h"
+#include "support/turkishlocale.h"
 #include "testcommand.h"
-#include "turkishlocale.h"
 
 #include "controls/commandbutton.h"
 #include "controls/fonts.h"

@@ -3,8 +3,8 @@
 // comma), whose results must not differ.
 
 #include "core/core.h"
+#include "support/turkishlocale.h"
 #include "testcommand.h"
-#include "turkishlocale.h"
 
 #include <gtest/gtest.h>
 

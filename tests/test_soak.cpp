@@ -5,7 +5,6 @@
 
 #include "guitest.h"
 
-#include "bench/waitfloor.h"
 #include "codetable/chart.h"
 #include "codetable/form2.h"
 #include "controls/commandbutton.h"
@@ -20,6 +19,7 @@
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/valuepanel.h"
+#include "support/waitfloor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -145,24 +145,11 @@ fi
 # toolkit's own desktop theme reads the scheme from the desktop's settings file.
 kill "$program_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null || true
+# Each group of the scheme with its dark ground; the text of every group is near white.
 mkdir -p "$work/home/.config"
-cat >"$work/home/.config/kdeglobals" <<'SCHEME'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:View]
-BackgroundNormal=27,30,32
-ForegroundNormal=252,252,252
-
-[Colors:Window]
-BackgroundNormal=42,46,50
-ForegroundNormal=252,252,252
-SCHEME
+for group in Button=49,54,59 Selection=61,174,233 View=27,30,32 Window=42,46,50; do
+    printf '[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=252,252,252\n\n' "${group%%=*}" "${group#*=}"
+done >"$work/home/.config/kdeglobals"
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
     KDE_FULL_SESSION=true "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -1,8 +1,8 @@
-// The program as the start-up benchmark runs it: the very start-up of `direnc`, ended right after the
-// main window's first paint.
+// The very start-up of `direnc`, ended right after the main window's first paint: the start-up
+// benchmark times it (bench/startup.sh), and a test shows that it gets there and ends by itself.
 
-#include "bench/firstpaint.h"
 #include "mainwindow/application.h"
+#include "support/firstpaint.h"
 
 #include <QCoreApplication>
 

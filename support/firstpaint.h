@@ -1,4 +1,6 @@
-#include "bench/firstpaint.h"
+#pragma once
+// How the programs of the start-up benchmark end: right after their window's first paint. Written here
+// in full, so that the support library itself needs no Qt.
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,7 +10,8 @@
 #include <cstdlib>
 
 namespace bench {
-namespace {
+
+namespace detail {
 
 class ExitAfterFirstPaint : public QObject {
 public:
@@ -30,10 +33,15 @@ protected:
     }
 };
 
-} // namespace
+} // namespace detail
 
-void exitAfterFirstPaint() {
-    qApp->installEventFilter(new ExitAfterFirstPaint(qApp));
+// Ends the process once a window of the application has been painted for the first time and the
+// picture has reached the display server. To be called once the application exists. It ends at once,
+// without running any destructor, so that neither the peak memory nor the instruction count of a run
+// holds shut-down work (an application that has not used its fonts yet would start the font
+// configuration on its way out).
+inline void exitAfterFirstPaint() {
+    qApp->installEventFilter(new detail::ExitAfterFirstPaint(qApp));
 }
 
 } // namespace bench

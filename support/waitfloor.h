@@ -1,0 +1,72 @@
+#pragma once
+// The floor of the waits benchmark (bench/waits.sh): the least a Qt Widgets program does for the waits
+// a user has in the program, in a window of the main window's size (334 x 224). Its "TABLO" button,
+// where the program's stands, builds a fresh window of the code table window's size (466 x 431) with
+// a 2-pixel box frame and one label with the code table window's caption, closed and destroyed by a
+// click, as the chart is; its second button changes the text of a label in the captions' face, where
+// the program shows a band's value. Shared by the floor program (bench/floor_waits.cpp) and the soak
+// test, which holds the code table window's memory against the floor's window; written here in full,
+// so that the support library itself needs no Qt.
+
+#include "controls/fonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+
+namespace bench {
+
+// A window of the code table window's size with a 2-pixel box frame and one label; a click closes and
+// destroys it.
+class FloorTable : public QFrame {
+public:
+    FloorTable() {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("RENK KOD TABLOSU."));
+        setFixedSize(466, 431);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(2);
+        auto* label = new QLabel(
+            QStringLiteral("Direnç Renk Kodu: sabit dirençlerin bant renkleri ve değerleri"), this);
+        label->setFont(controls::windowDefaultFont());
+        label->move(80, 2);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            close();
+    }
+};
+
+// The main window of the floor: "TABLO" opens a new FloorTable, the second button changes the text of
+// the label in ValueArea.
+class FloorWindow : public QWidget {
+public:
+    static constexpr QRect ValueArea{124, 74, 100, 13};
+
+    FloorWindow() {
+        setWindowTitle(QStringLiteral("DiRENCiN DEGERiNi VE RENGiNi BUL."));
+        setFixedSize(334, 224);
+        setFont(controls::windowDefaultFont());
+        auto* table = new QPushButton(QStringLiteral("TABLO"), this);
+        table->setGeometry(0, 0, 59, 53);
+        auto* value = new QPushButton(QStringLiteral("DEĞER"), this);
+        value->setGeometry(59, 0, 59, 53);
+        value_ = new QLabel(this);
+        value_->setGeometry(ValueArea);
+        connect(table, &QPushButton::clicked, this, [] { (new FloorTable)->show(); });
+        connect(value, &QPushButton::clicked, this, [this] {
+            // Another text each time, so that every click changes what is drawn.
+            value_->setText(value_->text() == QStringLiteral("4.7   KOhm") ? QStringLiteral("470   Ohm")
+                                                                           : QStringLiteral("4.7   KOhm"));
+        });
+    }
+
+private:
+    QLabel* value_;
+};
+
+} // namespace bench
