@@ -2,9 +2,9 @@
 # Runs the README's two set-up commands as a newcomer would, on a fresh Debian 12: a base tree made
 # with debootstrap (minbase, plus what a new machine of this kind ships: the compiler, cmake, git and
 # sudo), copied afresh for each run, with a normal user who may use sudo and a clean clone of this
-# checkout's committed HEAD in that user's home, whoever owns the checkout. In that tree it runs the run command alone on a
-# private X server until the main window is mapped, then ends the program; then the test command.
-# Prints each stage's wall time and fails when either command fails.
+# checkout's committed HEAD in that user's home, whoever owns the checkout. In that tree it runs the
+# run command alone on a private X server until the main window is mapped, then ends the program;
+# then the test command. Prints each stage's wall time and fails when either command fails.
 #
 # The base tree and the downloaded packages are kept between runs in the cache folder
 # (DIRENC_FRESH_CACHE, /var/cache/direnc-fresh by default), outside the checkout: a package file in
@@ -88,15 +88,12 @@ EOF
 fi
 
 # Clones the checkout SOURCE into DEST. git refuses to read a repository that another user owns
-# ("dubious ownership"), and this script runs as root: the checkout it is given, whoever owns it, is the
-# one to clone, so for this clone alone (with a git configuration of its own, which its reading of the
-# source inherits) every repository counts as safe.
+# ("dubious ownership"), and this script runs as root: the checkout it is given, whoever owns it, is
+# the one to clone, so for this clone alone (with a git configuration of its own, which its reading of
+# the source inherits) every repository counts as safe.
 clone_checkout() { # SOURCE DEST
-    local config
-    config=$(mktemp)
-    printf '[safe]\n\tdirectory = *\n' >"$config"
-    GIT_CONFIG_GLOBAL=$config git clone --quiet --no-hardlinks "$1" "$2" || { rm -f "$config"; return 1; }
-    rm -f "$config"
+    printf '[safe]\n\tdirectory = *\n' >"$cache/clone.gitconfig"
+    GIT_CONFIG_GLOBAL=$cache/clone.gitconfig git clone --quiet --no-hardlinks "$1" "$2"
 }
 
 # A fresh copy of the base tree for this run, with the newcomer and the clean clone.
