@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-targets=(fuzz_numbers fuzz_colours fuzz_bands fuzz_resistance fuzz_colournames fuzz_valuetexts fuzz_smdcodes)
+targets=(fuzz_numbers fuzz_colours fuzz_bands fuzz_resistance fuzz_colournames fuzz_valuetexts fuzz_smdcodes fuzz_commandline)
 build=build-fuzz # the fuzz preset's folder
 
 cmake --preset fuzz -DDIRENC_WERROR=ON
