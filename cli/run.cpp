@@ -92,8 +92,10 @@ Output colours(std::string_view text, int bands) {
         return refused(ohms.refusal);
     // Without --bant: the one black band of a zero-ohm part, four bands where they hold the value,
     // else five.
-    if (bands == 0)
-        bands = ohms.value->digits == 0 ? 1 : core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
+    if (bands == 0 && ohms.value->digits == 0)
+        bands = 1;
+    else if (bands == 0)
+        bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
     const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
     if (!code.value)
         return refused(code.refusal);
