@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "core/bandcode.h"
+#include "core/text.h"
 
 namespace cli {
 namespace {
@@ -30,7 +31,7 @@ Parsed ParseArguments(const std::vector<std::string_view>& words) {
     const std::string_view first = words.front();
     if (first == "-h" || first == "--help" || first == "-v" || first == "--version") {
         if (words.size() > 1)
-            return usageError("Beklenmeyen argüman '" + std::string(words[1]) + "'.");
+            return usageError("Beklenmeyen argüman " + core::Quoted(words[1]) + ".");
         return {Arguments{first == "-h" || first == "--help" ? Command::Help : Command::Version, {}, 0, {}},
                 {}};
     }
@@ -39,18 +40,23 @@ Parsed ParseArguments(const std::vector<std::string_view>& words) {
         if (known.name == first)
             command = &known;
     if (command == nullptr)
-        return usageError("Bilinmeyen komut '" + std::string(first) + "'.");
+        return usageError("Bilinmeyen komut " + core::Quoted(first) + ".");
 
     Arguments arguments{command->command, {}, 0, {}};
     std::optional<std::string_view> optionValue;
+    bool options = true; // until "--", after which every word is an operand
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        // "--bant 5" or "--bant=5"; a word starting with "--" is never a value ("--" aside).
-        if (word.starts_with("--") && word.size() > 2) {
+        if (options && word == "--") {
+            options = false;
+            continue;
+        }
+        // "--bant 5" or "--bant=5"; a word starting with "--" is never a value.
+        if (options && word.starts_with("--")) {
             const std::string_view name = word.substr(0, word.find('='));
             if (name != command->option || command->option.empty())
-                return usageError(std::string(command->name) + ": bilinmeyen seçenek '" + std::string(name) +
-                                  "'.");
+                return usageError(std::string(command->name) + ": bilinmeyen seçenek " + core::Quoted(name) +
+                                  ".");
             if (optionValue)
                 return usageError(std::string(name) + " bir kez verilir.");
             if (name.size() < word.size())
@@ -67,18 +73,18 @@ Parsed ParseArguments(const std::vector<std::string_view>& words) {
     if (count < command->fewest)
         return usageError(std::string(command->name) + ": argüman eksik.");
     if (count > command->most)
-        return usageError(std::string(command->name) + ": fazla argüman '" +
-                          std::string(arguments.operands[command->most]) + "'.");
+        return usageError(std::string(command->name) + ": fazla argüman " +
+                          core::Quoted(arguments.operands[command->most]) + ".");
     if (optionValue && command->command == Command::Colours) {
         if (*optionValue != "4" && *optionValue != "5")
-            return usageError("--bant 4 ya da 5 olmalı, '" + std::string(*optionValue) + "' değil.");
+            return usageError("--bant 4 ya da 5 olmalı, " + core::Quoted(*optionValue) + " değil.");
         arguments.bands = *optionValue == "4" ? 4 : 5;
     }
     if (optionValue && command->command == Command::Series) {
         arguments.series = core::SeriesNamed(*optionValue);
         if (!arguments.series)
-            return usageError("Bilinmeyen seri '" + std::string(*optionValue) +
-                              "': E3, E6, E12, E24, E48, E96 ya da E192 olmalı.");
+            return usageError("Bilinmeyen seri " + core::Quoted(*optionValue) +
+                              ": E3, E6, E12, E24, E48, E96 ya da E192 olmalı.");
     }
     return {arguments, {}};
 }

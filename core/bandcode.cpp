@@ -64,13 +64,28 @@ std::optional<char> foldLetter(std::string_view character) {
     return std::nullopt;
 }
 
+// A Turkish letter of a colour name written decomposed, as a plain letter and a combining accent,
+// and "i" with a combining dot above, which a lower-casing that is not Turkish makes of "İ".
+std::optional<std::string_view> decomposedAt(std::string_view name, std::size_t at) {
+    static constexpr std::string_view Decomposed[] = {
+        "I\u0307", "i\u0307", "S\u0327", "s\u0327", "C\u0327", "c\u0327",
+        "G\u0306", "g\u0306", "O\u0308", "o\u0308", "U\u0308", "u\u0308",
+    };
+    for (const std::string_view letter : Decomposed)
+        if (name.substr(at, letter.size()) == letter)
+            return letter;
+    return std::nullopt;
+}
+
 // `name` in lower-case ASCII letters without accents ("Kırmızı" as "kirmizi"); nothing when it has a
 // character that no colour name has.
 std::optional<std::string> folded(std::string_view name) {
     std::string letters;
     for (std::size_t at = 0; at < name.size();) {
-        const std::string_view character = CharacterAt(name, at);
-        const std::optional<char> letter = foldLetter(character);
+        const std::optional<std::string_view> decomposed = decomposedAt(name, at);
+        const std::string_view character = decomposed ? *decomposed : CharacterAt(name, at);
+        // A decomposed letter folds as its plain letter, the accent dropped.
+        const std::optional<char> letter = foldLetter(decomposed ? character.substr(0, 1) : character);
         if (!letter)
             return std::nullopt;
         letters += *letter;
@@ -95,7 +110,7 @@ Reading<BandColour> ReadColourName(std::string_view name) {
         for (int i = 0; i < ColourCount; ++i)
             if (folded(BandColourName(BandColour(i))) == letters)
                 return {BandColour(i), {}};
-    return {std::nullopt, "Bilinmeyen renk: '" + std::string(name) + "'."};
+    return {std::nullopt, "Bilinmeyen renk: " + Quoted(name) + "."};
 }
 
 Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {

@@ -58,9 +58,6 @@ bool startsWithOhm(std::string_view text) {
     return lower(text[0]) == 'o' && lower(text[1]) == 'h' && lower(text[2]) == 'm';
 }
 
-// Digits read past this many are refused outright, before any exponent is counted from them.
-constexpr std::size_t MaxWrittenDigits = 40;
-
 } // namespace
 
 Decimal MakeDecimal(std::uint64_t digits, int exponent) {
@@ -177,11 +174,13 @@ Reading<Decimal> ReadValueText(std::string_view text) {
         fraction = digits(); // "4k7": the letter stands where the decimal mark would
     }
     if (whole.empty() && fraction.empty())
-        return refuse("Değerde sayı yok: '" + std::string(text) + "'.");
-    // A value below one is written back with a "0" before its mark (".5" as "0.5"): counted here, the
+        return refuse("Değerde sayı yok: " + Quoted(text) + ".");
+    // Digits past MaxWrittenDigits are refused outright, before any exponent is counted from them. A
+    // value below one is written back with a "0" before its mark (".5" as "0.5"): counted here, the
     // text of every value read is read again.
-    if (std::max<std::size_t>(whole.size(), 1) + fraction.size() > MaxWrittenDigits)
-        return refuse("Değer en çok " + std::to_string(MaxValueDigits) + " anlamlı rakamla yazılabilir.");
+    if (std::max<std::size_t>(whole.size(), 1) + fraction.size() > std::size_t(MaxWrittenDigits))
+        return refuse("Değer en çok " + std::to_string(MaxWrittenDigits) +
+                      " rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil).");
     skipBlanks();
     if (!power && at < text.size() && prefixPower(text[at]))
         power = prefixPower(text[at++]);
@@ -190,7 +189,7 @@ Reading<Decimal> ReadValueText(std::string_view text) {
     if (!rest.empty() && !startsWithOhm(rest)) {
         if (rest.front() == 'm')
             return refuse("'m' belirsiz: mega için M yazın.");
-        return refuse("Değerde beklenmeyen karakter: '" + std::string(CharacterAt(text, at)) + "'.");
+        return refuse("Değerde beklenmeyen karakter: " + Quoted(CharacterAt(text, at)) + ".");
     }
 
     std::string all = std::string(whole) + std::string(fraction);

@@ -64,14 +64,16 @@ template <typename T> struct Reading {
     std::string refusal;
 };
 
-// The most significant digits a written value may have.
+// The most significant digits a written value may have, and the most digits it may be written with.
 inline constexpr int MaxValueDigits = 15;
+inline constexpr int MaxWrittenDigits = 40;
 
 // A resistance as people write it: "4700", "4.7k", "4,7k", "4k7", "4K7", "2M2", "1G", "4R7", "0R1",
 // "R47", "47R"; a full stop, a comma or one of the letters R (ohms), k or K (kilo), M (mega), G or g
 // (giga) as the decimal mark, or one of those letters after the number; then, optionally after
 // blanks, the unit "Ω" or "ohm" in any case ("4.7 kohm", "4k7Ω"). Anything else is refused with the
-// reason: a negative value, more than MaxValueDigits significant digits, an unknown letter.
+// reason: a negative value, more than MaxValueDigits significant digits, more than MaxWrittenDigits
+// digits in all (zeros included), an unknown letter.
 Reading<Decimal> ReadValueText(std::string_view text);
 
 } // namespace core

@@ -40,8 +40,8 @@ Reading<Decimal> refuse(std::string reason) {
 Reading<Decimal> ReadSmdCode(std::string_view code) {
     if (code.empty())
         return refuse("SMD kodu boş.");
-    const std::string quoted = std::string(1, '\'').append(code).append(1, '\'');
-    if (code == "0" || code == "00" || code == "000")
+    const std::string quoted = Quoted(code);
+    if (code == "0" || code == "00" || code == "000" || code == "0000")
         return {Decimal{}, {}};
     const auto digitCount = std::size_t(std::count_if(code.begin(), code.end(), IsDigit));
 
@@ -58,15 +58,16 @@ Reading<Decimal> ReadSmdCode(std::string_view code) {
         const std::string_view significant = code.substr(0, code.size() - 1);
         const std::uint64_t digits = number(significant);
         if (digits == 0)
-            return refuse("SMD kodu " + quoted + " okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır.");
+            return refuse("SMD kodu " + quoted +
+                          " okunamadı: sıfır ohm köprü 0, 00, 000 ya da 0000 yazılır.");
         return {MakeDecimal(digits, code.back() - '0'), {}};
     }
 
     if (code.size() == 3 && digitCount == 2 && IsDigit(code[0]) && IsDigit(code[1])) {
         const std::optional<int> power = eiaPower(code[2]);
         if (!power)
-            return refuse("SMD kodu " + quoted + " okunamadı: '" + std::string(1, code[2]) +
-                          "' bir EIA-96 çarpan harfi değil.");
+            return refuse("SMD kodu " + quoted + " okunamadı: " + Quoted(code.substr(2)) +
+                          " bir EIA-96 çarpan harfi değil.");
         const std::uint64_t place = number(code.substr(0, 2));
         if (place < 1 || place > 96)
             return refuse("SMD kodu " + quoted + " okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı.");

@@ -15,4 +15,13 @@ constexpr bool IsDigit(char c) {
 // continuation bytes after it.
 std::string_view CharacterAt(std::string_view text, std::size_t at);
 
+// The most characters of a text that a refusal quotes.
+inline constexpr int MaxQuotedCharacters = 32;
+
+// `text` between single quotes as a refusal shows it, safe to print on a terminal and always on one
+// line: a control character, a line separator and a byte that is no part of valid UTF-8 are written
+// as escapes ("\n", "\t", "\r", "\x1b", "\u0085", "\xff"), a backslash as "\\"; beyond
+// MaxQuotedCharacters characters the text is cut, and "…" after the closing quote marks the cut.
+std::string Quoted(std::string_view text);
+
 } // namespace core

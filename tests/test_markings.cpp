@@ -4,6 +4,7 @@
 // unknown SMD letters, parts that read from both ends, the irregular values of the series.
 
 #include "core/core.h"
+#include "core/text.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ std::string names(const std::vector<BandColour>& bands) {
     for (const BandColour colour : bands)
         text.append(text.empty() ? "" : " ").append(BandColourName(colour));
     return text;
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
 }
 
 // A reading as one text: the value's text, or "refused: " and the reason.
@@ -99,27 +107,90 @@ TEST(ReadValueText, ReadsValuesAsPeopleWriteThem) {
         // A value read without the "0" before its mark must read again as it is written back.
         {"0." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
         {"." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
-        {"." + std::string(39, '0') + "4", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
+        {"." + std::string(39, '0') + "4",
+         "refused: Değer en çok 40 rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil)."},
+        {std::string("1").append(300, '0'),
+         "refused: Değer en çok 40 rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil)."},
+        {"4\x1b", "refused: Değerde beklenmeyen karakter: '\\x1b'."},
+        {"\n", "refused: Değerde sayı yok: '\\n'."},
     };
     for (const auto& [text, expected] : rows)
         EXPECT_EQ(shown(ReadValueText(text), OhmsText), expected) << text;
 }
 
+// A refusal quotes what it was given on one line that a terminal shows as text: no control character
+// or invalid byte reaches it raw, and a long text is cut with a mark.
+TEST(Quoted, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"SARI", "'SARI'"},
+        {"Sarı GÜMÜŞ", "'Sarı GÜMÜŞ'"},
+        {"SARI\nMOR", "'SARI\\nMOR'"},
+        {"\t\r", "'\\t\\r'"},
+        {"\x1b]2;PWNED\a", "'\\x1b]2;PWNED\\x07'"},
+        {std::string("a\0b", 3), "'a\\x00b'"},
+        {"\x7f", "'\\x7f'"},
+        {"\u0085\u009b\u2028\u2029", "'\\u0085\\u009b\\u2028\\u2029'"},
+        {"a\\n", "'a\\\\n'"},
+        // Invalid UTF-8: a lone lead byte, a stray continuation byte, an overlong slash, a surrogate,
+        // a code point beyond U+10FFFF, a sequence cut short.
+        {"\xff\x80", "'\\xff\\x80'"},
+        {"\xc0\xaf", "'\\xc0\\xaf'"},
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+        {"\xe2\x82", "'\\xe2\\x82'"},
+        {std::string(32, 'x'), std::string("'").append(32, 'x').append("'")},
+        {std::string(33, 'x'), std::string("'").append(32, 'x').append("'…")},
+        {std::string(100000, 'y'), std::string("'").append(32, 'y').append("'…")},
+        {std::string(40, '\n'), std::string("'").append(repeated("\\n", 32)).append("'…")},
+    };
+    for (const auto& [text, quoted] : rows)
+        EXPECT_EQ(Quoted(text), quoted) << quoted;
+}
+
 TEST(ReadColourName, TakesTheChartsNamesWithOrWithoutAccentsInAnyCase) {
     const std::vector<std::pair<std::string, BandColour>> rows = {
-        {"SARI", BandColour::Yellow},  {"sari", BandColour::Yellow}, {"Sarı", BandColour::Yellow},
-        {"kırmızı", BandColour::Red},  {"KIRMIZI", BandColour::Red}, {"kirmizi", BandColour::Red},
-        {"SİYAH", BandColour::Black},  {"siyah", BandColour::Black}, {"KAHVERENGİ", BandColour::Brown},
-        {"yeşil", BandColour::Green},  {"YESIL", BandColour::Green}, {"GÜMÜŞ", BandColour::Silver},
-        {"gumus", BandColour::Silver}, {"Altın", BandColour::Gold},  {"PEMBE", BandColour::Pink},
-        {"mor", BandColour::Violet},   {"GRİ", BandColour::Grey},    {"beyaz", BandColour::White},
+        {"SARI", BandColour::Yellow},
+        {"sari", BandColour::Yellow},
+        {"Sarı", BandColour::Yellow},
+        {"kırmızı", BandColour::Red},
+        {"KIRMIZI", BandColour::Red},
+        {"kirmizi", BandColour::Red},
+        {"SİYAH", BandColour::Black},
+        {"siyah", BandColour::Black},
+        {"KAHVERENGİ", BandColour::Brown},
+        {"yeşil", BandColour::Green},
+        {"YESIL", BandColour::Green},
+        {"GÜMÜŞ", BandColour::Silver},
+        {"gumus", BandColour::Silver},
+        {"Altın", BandColour::Gold},
+        {"PEMBE", BandColour::Pink},
+        {"mor", BandColour::Violet},
+        {"GRİ", BandColour::Grey},
+        {"beyaz", BandColour::White},
+        // Decomposed: a plain letter and a combining accent, and the "i̇" of a lower-casing that is
+        // not Turkish.
+        {"si\u0307yah", BandColour::Black},
+        {"SI\u0307YAH", BandColour::Black},
+        {"GU\u0308MU\u0308S\u0327", BandColour::Silver},
+        {"yes\u0327il", BandColour::Green},
+        {"kahverengi\u0307", BandColour::Brown},
     };
     for (const auto& [name, colour] : rows) {
         const Reading<BandColour> reading = ReadColourName(name);
         EXPECT_EQ(reading.value, colour) << name;
     }
-    for (const std::string name : {"", "sar", "sarii", "yellow", "s\xC4", "SARI "})
-        EXPECT_EQ(ReadColourName(name).refusal, "Bilinmeyen renk: '" + name + "'.");
+    const std::vector<std::pair<std::string, std::string>> unknown = {
+        {"", "''"},
+        {"sar", "'sar'"},
+        {"sarii", "'sarii'"},
+        {"yellow", "'yellow'"},
+        {"s\xC4", "'s\\xc4'"},
+        {"SARI ", "'SARI '"},
+        {"sa\u0307ri", "'sa\u0307ri'"},
+        {"SARI\nMOR", "'SARI\\nMOR'"},
+    };
+    for (const auto& [name, quoted] : unknown)
+        EXPECT_EQ(ReadColourName(name).refusal, "Bilinmeyen renk: " + quoted + ".");
 }
 
 TEST(ReadBands, EveryBandCountWithItsRangeAndTemperatureCoefficient) {
@@ -427,8 +498,9 @@ TEST(ReadSmdCode, ReadsEveryCommonCodeAndRefusesTheRestWithTheReason) {
         {"01Q", "refused: SMD kodu '01Q' okunamadı: 'Q' bir EIA-96 çarpan harfi değil."},
         {"00C", "refused: SMD kodu '00C' okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı."},
         {"97A", "refused: SMD kodu '97A' okunamadı: EIA-96 kodu 01 ile 96 arasında olmalı."},
-        {"0000", "refused: SMD kodu '0000' okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır."},
-        {"002", "refused: SMD kodu '002' okunamadı: sıfır ohm köprü 0, 00 ya da 000 yazılır."},
+        {"0000", "0 Ohm"},
+        {"002", "refused: SMD kodu '002' okunamadı: sıfır ohm köprü 0, 00, 000 ya da 0000 yazılır."},
+        {"01\x1b", "refused: SMD kodu '01\\x1b' okunamadı: '\\x1b' bir EIA-96 çarpan harfi değil."},
     };
     for (const auto& [code, expected] : rows)
         EXPECT_EQ(shown(ReadSmdCode(code), OhmsText), expected) << code;

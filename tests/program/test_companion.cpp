@@ -28,6 +28,10 @@ void PrintTo(const CompanionRun& run, std::ostream* out) {
 }
 
 const std::string usage = "Kullanım: direnc-kod KOMUT ARGÜMAN... (ayrıntılar için: direnc-kod --help)\n";
+const std::string longArgument(100000, 'x');
+const std::string manyZeros = std::string("1").append(300, '0');
+const std::string fourBandAnswer =
+    "SARI MOR KIRMIZI\nDeğer: 4.7 KOhm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n";
 
 // clang-format off
 const CompanionRun runs[] = {
@@ -96,22 +100,46 @@ const CompanionRun runs[] = {
     {"NoCommand", {}, 2, "", "direnc-kod: Komut eksik.\n" + usage},
     {"UnknownCommand", {"hesapla"}, 2, "", "direnc-kod: Bilinmeyen komut 'hesapla'.\n" + usage},
     {"UnknownOption", {"smd", "--bant", "4", "103"}, 2, "", "direnc-kod: smd: bilinmeyen seçenek '--bant'.\n" + usage},
+    // A refusal quotes what it was given on one line, escaped where a terminal would act on it, and
+    // cut where it is long.
+    {"RefusalQuotesALineBreak", {"deger", "SARI\nMOR"}, 1, "", "direnc-kod: Bilinmeyen renk: 'SARI\\nMOR'.\n"},
+    {"RefusalQuotesATerminalEscape", {"smd", "\x1b]2;PWNED\a"}, 1, "",
+     "direnc-kod: SMD kodu '\\x1b]2;PWNED\\x07' tanınmadı: 3 ya da 4 rakam, R'li bir kod (4R7) ya da EIA-96 kodu "
+     "(01C) bekleniyordu.\n"},
+    {"RefusalCutsALongArgument", {"deger", longArgument.c_str()}, 1, "",
+     "direnc-kod: Bilinmeyen renk: '" + longArgument.substr(0, 32) + "'….\n"},
+    {"UsageErrorQuotesTheWord", {"hesapla\r\n"}, 2, "", "direnc-kod: Bilinmeyen komut 'hesapla\\r\\n'.\n" + usage},
+    {"SmdFourZeros", {"smd", "0000"}, 0, "0 Ohm\nSeri: yok\n", ""},
+    // "i̇" as a lower-casing that is not Turkish makes it of "İ", and "GÜMÜŞ" decomposed.
+    {"DecomposedColourNames", {"deger", "kahverengi", "si\u0307yah", "siyah", "GU\u0308MU\u0308S\u0327"}, 0,
+     "10 Ohm +/- %10\nAralık: 9 Ohm - 11 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192\nTers okuma: geçerli bir kod değil\n",
+     ""},
+    {"EndOfOptions", {"renk", "--", "4k7"}, 0, fourBandAnswer, ""},
+    {"EndOfOptionsThenAnOptionsName", {"renk", "--", "--bant"}, 1, "", "direnc-kod: Değer negatif olamaz.\n"},
+    {"OptionAfterEndOfOptionsIsAnOperand", {"renk", "4k7", "--", "--bant=4"}, 2, "",
+     "direnc-kod: renk: fazla argüman '--bant=4'.\n" + usage},
+    {"ValueWrittenWithTooManyZeros", {"renk", manyZeros.c_str()}, 1, "",
+     "direnc-kod: Değer en çok 40 rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil).\n"},
     {"Version", {"--version"}, 0, "direnc-kod " DIRENC_VERSION "\n", ""},
     {"VersionShort", {"-v"}, 0, "direnc-kod " DIRENC_VERSION "\n", ""},
     {"HelpAndMore", {"--help", "deger"}, 2, "", "direnc-kod: Beklenmeyen argüman 'deger'.\n" + usage},
 };
 // clang-format on
 
+QStringList argumentList(const std::vector<const char*>& arguments) {
+    QStringList list;
+    for (const char* argument : arguments)
+        list += QString::fromUtf8(argument);
+    return list;
+}
+
 class Companion : public testing::TestWithParam<CompanionRun> {};
 
 TEST_P(Companion, AnswersRefusesOrTellsTheUsage) {
     const CompanionRun& expected = GetParam();
-    QStringList arguments;
-    for (const char* argument : expected.arguments)
-        arguments += QString::fromUtf8(argument);
     QProcess process;
     process.setProgram(QStringLiteral(DIRENC_KOD));
-    process.setArguments(arguments);
+    process.setArguments(argumentList(expected.arguments));
     process.setProcessEnvironment(QProcessEnvironment()); // empty: nothing is inherited
     process.start();
     ASSERT_TRUE(process.waitForFinished(10000));
@@ -122,6 +150,75 @@ TEST_P(Companion, AnswersRefusesOrTellsTheUsage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Companion, testing::ValuesIn(runs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that are no UTF-8 are quoted escaped. A shell passes them, as a user types $'\xff\xfe'.
+TEST(Companion, RefusalQuotesInvalidBytesEscaped) {
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" seri \"$(printf '\\377\\376')\""),
+                   QStringLiteral(DIRENC_KOD)});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "direnc-kod: Değerde sayı yok: '\\xff\\xfe'.\n");
+}
+
+// An answer that cannot be written is no success: with standard output on a full device or closed,
+// every command that answers ends with status 1 and one line on standard error saying why. What
+// writes nothing to standard output (a refusal, a usage error) keeps its own status and lines.
+struct LostAnswer {
+    const char* name;
+    std::vector<const char*> arguments;
+    int exitCode;
+    std::string err; // of a refusal or a usage error; empty for a command that answers
+};
+
+void PrintTo(const LostAnswer& run, std::ostream* out) {
+    *out << run.name;
+}
+
+// clang-format off
+const LostAnswer lostAnswers[] = {
+    {"Value", {"deger", "sarı", "mor", "kırmızı", "altın"}, 1, ""},
+    {"Colours", {"renk", "4k7"}, 1, ""},
+    {"Smd", {"smd", "103"}, 1, ""},
+    {"Series", {"seri", "4k7"}, 1, ""},
+    {"Help", {"--help"}, 1, ""},
+    {"HelpShort", {"-h"}, 1, ""},
+    {"Version", {"--version"}, 1, ""},
+    {"VersionShort", {"-v"}, 1, ""},
+    {"Refusal", {"smd", "01G"}, 1, "direnc-kod: SMD kodu '01G' okunamadı: 'G' bir EIA-96 çarpan harfi değil.\n"},
+    {"UsageError", {"hesapla"}, 2, "direnc-kod: Bilinmeyen komut 'hesapla'.\n" + usage},
+};
+// clang-format on
+
+class CompanionLosingItsAnswer : public testing::TestWithParam<LostAnswer> {};
+
+TEST_P(CompanionLosingItsAnswer, SaysSoAndFails) {
+    const LostAnswer& expected = GetParam();
+    auto lost = [&](const char* why) {
+        return expected.err.empty() ? "direnc-kod: yanıt yazılamadı: " + std::string(why) + "\n"
+                                    : expected.err;
+    };
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(DIRENC_KOD), argumentList(expected.arguments));
+    // As a shell closes it with ">&-".
+    QProcess shut;
+    shut.start(QStringLiteral("/bin/sh"),
+               QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                           QStringLiteral(DIRENC_KOD)} +
+                   argumentList(expected.arguments));
+    for (auto [process, err] :
+         {std::pair{&full, lost("aygıtta yer kalmadı")}, {&shut, lost("standart çıktı kapalı")}}) {
+        ASSERT_TRUE(process->waitForFinished(10000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), expected.exitCode);
+        EXPECT_EQ(process->readAllStandardError().toStdString(), err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, CompanionLosingItsAnswer, testing::ValuesIn(lostAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The help names every command and option, and starts with the usage.

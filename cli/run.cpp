@@ -1,0 +1,190 @@
+#include "cli/run.h"
+
+#include "cli/arguments.h"
+#include "core/bandcode.h"
+#include "core/eseries.h"
+#include "core/markedvalue.h"
+#include "core/smdcode.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view Program = "direnc-kod";
+
+constexpr std::string_view Usage =
+    "Kullanım: direnc-kod KOMUT ARGÜMAN... (ayrıntılar için: direnc-kod --help)\n";
+
+constexpr std::string_view Help =
+    "Kullanım: direnc-kod KOMUT ARGÜMAN...\n"
+    "Sabit dirençlerin işaretlerini okur: 1 ile 6 arasında renk bandı, SMD kodları ve E-serileri.\n"
+    "\n"
+    "Komutlar:\n"
+    "  deger RENK...             Bantların renklerinden değeri, toleransı ve aralığı bulur\n"
+    "                            (1, 3, 4, 5 ya da 6 renk; SARI, sari, Sarı, PEMBE gibi).\n"
+    "  renk DEĞER [--bant 4|5]   Bir değerin rakam ve çarpan bantlarının renklerini bulur\n"
+    "                            (4700, 4k7, 4.7k, 4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm).\n"
+    "  smd KOD                   Bir SMD kodunu okur (103, 1002, 4R7, 01C, 0).\n"
+    "  seri DEĞER [--seri SERİ]  Değerin hangi E-serilerinde olduğunu ve en yakın seri\n"
+    "                            değerlerini bulur.\n"
+    "\n"
+    "Seçenekler:\n"
+    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant;\n"
+    "                 0 ohm tek bir SİYAH bant).\n"
+    "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
+    "  -h, --help     Bu yardımı yazar.\n"
+    "  -v, --version  Sürüm bilgisini yazar.\n"
+    "\n"
+    "Çıkış durumu: 0 yanıt, 1 okunamayan giriş ya da yazılamayan yanıt, 2 kullanım hatası.\n";
+
+Output refused(std::string_view reason) {
+    return {1, {}, std::string(Program) + ": " + std::string(reason) + "\n"};
+}
+
+std::string seriesLine(core::Decimal ohms) {
+    return "Seri: " + core::SeriesListText(core::SeriesOf(ohms)) + "\n";
+}
+
+std::string otherEndLine(const core::OtherEnd& otherEnd) {
+    if (!otherEnd.reversed)
+        return "Ters okuma: geçerli bir kod değil\n";
+    const char* standard =
+        otherEnd.forwardStandard
+            ? (otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart")
+            : (otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil");
+    return "Ters okuma: " + core::MarkedValueText(*otherEnd.reversed) + " (" + standard + ")\n";
+}
+
+Output value(const std::vector<std::string_view>& names) {
+    std::vector<core::BandColour> bands;
+    for (const std::string_view name : names) {
+        const core::Reading<core::BandColour> colour = core::ReadColourName(name);
+        if (!colour.value)
+            return refused(colour.refusal);
+        bands.push_back(*colour.value);
+    }
+    const core::Reading<core::MarkedValue> reading = core::ReadBands(bands);
+    if (!reading.value)
+        return refused(reading.refusal);
+    const core::MarkedValue& marked = *reading.value;
+    std::string out = core::MarkedValueText(marked) + "\n";
+    if (const std::optional<core::ValueRange> range = core::RangeOf(marked))
+        out += "Aralık: " + core::RangeText(*range) + "\n";
+    out += seriesLine(marked.ohms);
+    if (marked.temperatureCoefficient)
+        out += "Sıcaklık katsayısı: " + std::to_string(*marked.temperatureCoefficient) + " ppm/K\n";
+    if (bands.size() >= 4)
+        out += otherEndLine(core::ReadFromTheOtherEnd(bands));
+    if (core::BlackFirstBand(bands))
+        out += "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu.\n";
+    return {0, out, {}};
+}
+
+Output colours(std::string_view text, int bands) {
+    const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    // Without --bant: the one black band of a zero-ohm part, four bands where they hold the value,
+    // else five.
+    if (bands == 0 && ohms.value->digits == 0)
+        bands = 1;
+    else if (bands == 0)
+        bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
+    const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
+    if (!code.value)
+        return refused(code.refusal);
+    std::string out;
+    for (const core::BandColour colour : *code.value)
+        out.append(out.empty() ? "" : " ").append(core::BandColourName(colour));
+    out += "\nDeğer: " + core::OhmsText(*ohms.value) + "\n";
+    out += bands == 1 ? "Bant: 1 (sıfır ohm)\n"
+                      : "Bant: " + std::to_string(bands) + " (tolerans bandı eklenmez)\n";
+    return {0, out + seriesLine(*ohms.value), {}};
+}
+
+Output smd(std::string_view code) {
+    const core::Reading<core::Decimal> ohms = core::ReadSmdCode(code);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    return {0, core::OhmsText(*ohms.value) + "\n" + seriesLine(*ohms.value), {}};
+}
+
+Output series(std::string_view text, std::optional<core::Series> only) {
+    const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
+    if (!ohms.value)
+        return refused(ohms.refusal);
+    std::string out = core::OhmsText(*ohms.value) + "\n" + seriesLine(*ohms.value);
+    if (ohms.value->digits == 0)
+        return {0, out, {}}; // no series has a zero-ohm value, nor one next to it
+    const std::vector<core::Series> member = core::SeriesOf(*ohms.value);
+    for (const core::Series s : core::AllSeries) {
+        if (only && s != *only)
+            continue;
+        out += std::string(core::SeriesName(s)) + ": ";
+        if (std::find(member.begin(), member.end(), s) != member.end()) {
+            out += "seride\n";
+            continue;
+        }
+        const core::Neighbours near = core::NearestInSeries(*ohms.value, s);
+        out += "en yakın " + core::OhmsText(near.below) + " ve " + core::OhmsText(near.above) + "\n";
+    }
+    return {0, out, {}};
+}
+
+// Why a write failed, as the user can act on it.
+std::string writeFailure(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "aygıtta yer kalmadı";
+    case EBADF:
+        return "standart çıktı kapalı";
+    default:
+        return std::strerror(error);
+    }
+}
+
+} // namespace
+
+Output Run(const std::vector<std::string_view>& words) {
+    const Parsed parsed = ParseArguments(words);
+    if (!parsed.arguments)
+        return {2, {}, std::string(Program) + ": " + parsed.usageError + "\n" + std::string(Usage)};
+    const Arguments& arguments = *parsed.arguments;
+    switch (arguments.command) {
+    case Command::Help:
+        return {0, std::string(Help), {}};
+    case Command::Version:
+        return {0, std::string(Program) + " " DIRENC_VERSION "\n", {}};
+    case Command::Value:
+        return value(arguments.operands);
+    case Command::Colours:
+        return colours(arguments.operands.front(), arguments.bands);
+    case Command::Smd:
+        return smd(arguments.operands.front());
+    case Command::Series:
+        return series(arguments.operands.front(), arguments.series);
+    }
+    return {2, {}, std::string(Usage)};
+}
+
+int Deliver(const Output& output, std::FILE* out, std::FILE* err) {
+    int status = output.status;
+    std::string errors = output.err;
+    errno = 0;
+    std::fwrite(output.out.data(), 1, output.out.size(), out);
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
+        errors += std::string(Program) + ": yanıt yazılamadı: " + writeFailure(errno) + "\n";
+        status = 1;
+    }
+    std::fwrite(errors.data(), 1, errors.size(), err);
+    std::fflush(err);
+    return status;
+}
+
+} // namespace cli
