@@ -21,25 +21,36 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace mainwindow {
 
 int runProgram(int argc, char* argv[]) {
-    const std::variant<int, CommandLine> commandLine = readCommandLine(argc, argv);
-    if (const int* status = std::get_if<int>(&commandLine))
+    std::variant<int, CommandLine> read = readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&read))
         return *status;
-    expectWindowSystem(std::get<CommandLine>(commandLine));
+    CommandLine& commandLine = std::get<CommandLine>(read);
+    expectWindowSystem(commandLine);
+    // The toolkit's own command line, which it reads as the application is made and keeps.
+    std::vector<char*> toolkitArguments;
+    for (std::string& argument : commandLine.toolkitArguments)
+        toolkitArguments.push_back(argument.data());
+    int toolkitArgumentCount = static_cast<int>(toolkitArguments.size());
+    toolkitArguments.push_back(nullptr);
     // The one shortcut of the start-up, which brings the first paint closer by a few milliseconds
     // (bench/README.md): the system's font configuration is read on a second thread while the main
     // thread connects to the display, and the toolkit's font list is filled on another while the main
     // thread builds the window; a font used meanwhile waits for it on the font database's own lock.
     // Neither thread draws or touches a window.
     std::thread fontConfiguration(FcInit);
-    QApplication application(argc, argv);
+    QApplication application(toolkitArgumentCount, toolkitArguments.data());
     windowSystemOpened();
     setUpApplication(application);
+    if (commandLine.styleSheet)
+        application.setStyleSheet(*commandLine.styleSheet);
     // Before the first font is used, so that the configuration is never read twice side by side.
     fontConfiguration.join();
     // Every function of QFontDatabase may be called from any thread; the first fills the list.

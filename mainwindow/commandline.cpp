@@ -6,12 +6,19 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace mainwindow {
 
@@ -29,7 +36,9 @@ int refuse(const QCommandLineParser& parser, const QString& program, const QStri
 
 // Every option that the toolkit takes from the command line as the windows' application is made,
 // which the program accepts, keeps out of its help and leaves to the toolkit. The toolkit reads each
-// with one dash or two ("-style fusion", "--style fusion").
+// with one dash or two and its value as the next argument ("-style fusion", "--style fusion"), and
+// only a few also with the value after an equals sign ("-style=fusion"); the program reads every
+// form of each, and gives the toolkit each in the first.
 struct ToolkitOption {
     const char* name;
     bool takesValue;
@@ -64,18 +73,74 @@ void acceptToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
-// The style sheet that -stylesheet names, which the toolkit reads whole into memory as the application
-// is made, before any window shows: a device such as /dev/zero would be read until memory runs out, a
-// named pipe waited on for ever. Only a readable regular file is taken, of at most 1 MB, many times
-// the size of a sheet for the program's few windows. Returns the reason for refusing it, or nothing.
-std::optional<QString> styleSheetFault(const QString& path) {
-    constexpr qint64 largestStyleSheet = 1024 * 1024;
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
-        return QStringLiteral("Stil sayfası '%1' okunabilir bir dosya değil.").arg(path);
-    if (file.size() > largestStyleSheet)
-        return QStringLiteral("Stil sayfası '%1' çok büyük: en çok 1 MB olabilir.").arg(path);
+// The style sheet that -stylesheet names, which the toolkit would read whole into memory as the
+// application is made, before any window shows: a device such as /dev/zero would be read until memory
+// runs out, a named pipe waited on for ever, and a file under /proc, whose size the file system gives
+// as 0, read to its end. The program reads it itself instead: only a regular file, and at most one
+// byte past the limit, 64 KiB, many times the size of a sheet for the program's few windows and small
+// enough that the windows still show well within a second with the sheet applied (bench/README.md).
+// Returns the reason for refusing it, or nothing with its text in `text`.
+std::optional<QString> readStyleSheet(const QString& path, QString& text) {
+    constexpr qint64 largestStyleSheet = 64 * 1024;
+    const QString unreadable = QStringLiteral("Stil sayfası '%1' okunabilir bir dosya değil.").arg(path);
+    if (!QFileInfo(path).isFile())
+        return unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unreadable;
+    const QByteArray bytes = file.read(largestStyleSheet + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable;
+    if (bytes.size() > largestStyleSheet)
+        return QStringLiteral("Stil sayfası '%1' çok büyük: en çok 64 KB olabilir.").arg(path);
+    text = QString::fromUtf8(bytes);
     return std::nullopt;
+}
+
+// The toolkit's options as the toolkit is given them: each in the one form it reads, in the order
+// given, the style sheet left out.
+std::vector<std::string> toolkitArguments(const QCommandLineParser& parser, const char* program) {
+    std::vector<std::string> arguments{program};
+    std::map<QString, qsizetype> valuesTaken;
+    for (const QString& name : parser.optionNames()) {
+        if (name == QLatin1String("stylesheet"))
+            continue;
+        arguments.push_back((QLatin1Char('-') + name).toStdString());
+        const QStringList values = parser.values(name);
+        if (!values.isEmpty())
+            arguments.push_back(values.at(valuesTaken[name]++).toLocal8Bit().toStdString());
+    }
+    return arguments;
+}
+
+// Ends the program with status 1 and a line on standard error when what it wrote on standard output
+// could not all be written (a full disk, a closed output), instead of letting the lost answer pass
+// for success, as the GNU tools do. Runs as the program ends, after the answer to --help or --version.
+void checkStandardOutput() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && std::fclose(stdout) == 0)
+        return;
+    const int error = errno;
+    std::fputs(qPrintable(QString::fromLocal8Bit(program_invocation_short_name) +
+                          QStringLiteral(": Standart çıktıya yazılamadı: ") +
+                          QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(".\n")),
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// A standard output or error that the program was started with closed (">&-") is held on /dev/null
+// opened for reading only, before anything opens a file: otherwise the next file opened (the toolkit's
+// event notifier, the X connection) would take its number and receive what is written there. Held so,
+// a write fails as it does on a closed output, and the answer's check reports it.
+void holdClosedOutputs() {
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(output, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = open("/dev/null", O_RDONLY);
+        if (held != -1 && held != output) {
+            dup2(held, output);
+            close(held);
+        }
+    }
 }
 
 // The command line read by the toolkit's parser, in a core application of its own that goes before
@@ -107,24 +172,38 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
         return refuse(
             parser, commandLine.program,
             QStringLiteral("Beklenmeyen argüman '%1'.").arg(parser.positionalArguments().constFirst()));
-    parser.process(arguments); // ends the program here with the help or the version when asked
-    for (const QString& styleSheet : parser.values(QStringLiteral("stylesheet")))
-        if (const std::optional<QString> fault = styleSheetFault(styleSheet))
-            return refuse(parser, commandLine.program, *fault);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.isSet(QStringLiteral("version"))) {
+        std::atexit(checkStandardOutput);
+        parser.process(arguments); // ends the program here with the help or the version
+    }
     // The last of each counts, as the toolkit takes it.
-    if (const QStringList platforms = parser.values(QStringLiteral("platform")); !platforms.isEmpty())
-        commandLine.platform = platforms.constLast();
-    if (const QStringList displays = parser.values(QStringLiteral("display")); !displays.isEmpty())
-        commandLine.display = displays.constLast();
+    const auto last = [&parser](const char* name) -> std::optional<QString> {
+        const QStringList values = parser.values(QString::fromLatin1(name));
+        return values.isEmpty() ? std::nullopt : std::optional(values.constLast());
+    };
+    if (const std::optional<QString> path = last("stylesheet")) {
+        QString text;
+        if (const std::optional<QString> fault = readStyleSheet(*path, text))
+            return refuse(parser, commandLine.program, *fault);
+        commandLine.styleSheet = text;
+    }
+    commandLine.platform = last("platform").value_or(QString());
+    commandLine.display = last("display").value_or(QString());
+    commandLine.visual = last("visual");
+    commandLine.toolkitArguments = toolkitArguments(parser, argv[0]);
     return commandLine;
 }
 
 } // namespace
 
 std::variant<int, CommandLine> readCommandLine(int argc, char* argv[]) {
+    holdClosedOutputs();
     CommandLine commandLine;
-    if (argc > 0)
+    if (argc > 0) {
         commandLine.program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        commandLine.toolkitArguments.emplace_back(argv[0]);
+    }
     // With no argument there is nothing to answer, and the windows open at once.
     if (argc <= 1)
         return commandLine;

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace mainwindow {
 
@@ -19,6 +22,16 @@ struct CommandLine {
     // window system the toolkit is asked to open, which the program names when it does not open.
     QString platform;
     QString display;
+    // The visual the X platform is asked to give the windows (-visual), when given.
+    std::optional<QString> visual;
+    // The text of the style sheet that -stylesheet names, read by the program (which hands the text,
+    // not the file, to the toolkit), when given.
+    std::optional<QString> styleSheet;
+    // The command line as the toolkit is given it: the program's name, then each of the toolkit's
+    // options in the one form it reads them all in ("-display" and ":1" as two arguments, whether the
+    // user wrote "-display :1", "--display :1", "-display=:1" or "--display=:1"). The style sheet is
+    // not among them.
+    std::vector<std::string> toolkitArguments;
 };
 
 // Reads the command line. Returns the exit status when the program ends here (its answer or refusal

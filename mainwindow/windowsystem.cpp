@@ -4,12 +4,18 @@
 #include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QString>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <xcb/xcb.h>
+// Last: its macros would clash with the toolkit's names.
+#include <X11/Xlib.h>
 
 namespace mainwindow {
 
@@ -25,37 +31,82 @@ struct HeldMessage {
 // toolkit gives meanwhile (from any thread: it reads the X connection on a thread of its own); and
 // the handler they go to once it has opened.
 std::string failureLine;
+// The visual the X platform is asked for, and the line that says the display does not offer it.
+std::optional<QString> askedVisual;
+std::string noSuchVisualLine;
 std::mutex heldLock;
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler toolkitHandler = nullptr;
 
-// The line names what the toolkit was asked to open, as it reads the command line and the
-// environment: the platform (-platform, else QT_QPA_PLATFORM) when one other than the X window system
-// is named, else the X display (-display, else DISPLAY), or says that there is none.
-std::string composeFailureLine(const CommandLine& commandLine) {
-    const QString platform =
-        commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : commandLine.platform;
-    const QString display =
-        commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display;
-    const QString name = platform.section(QLatin1Char(':'), 0, 0);
-    QString reason;
-    if (!name.isEmpty() && name != QLatin1String("xcb"))
-        reason = QStringLiteral("'%1' platformu başlatılamadı").arg(name);
-    else if (!display.isEmpty())
-        reason = QStringLiteral("'%1' ekranına bağlanılamadı").arg(display);
-    else
-        reason = QStringLiteral("ekran yok (DISPLAY boş)");
+std::string failureLineFor(const CommandLine& commandLine, const QString& reason) {
     return (commandLine.program + QStringLiteral(": Pencereler açılamıyor: ") + reason +
             QStringLiteral(".\n"))
         .toStdString();
 }
 
+// The X display the toolkit opens: -display, else DISPLAY.
+QString displayName(const CommandLine& commandLine) {
+    return commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display;
+}
+
+// The line names what the toolkit was asked to open, as it reads the command line and the
+// environment: the platform (-platform, else QT_QPA_PLATFORM) when one other than the X window system
+// is named, else the X display, or says that there is none.
+std::string composeFailureLine(const CommandLine& commandLine) {
+    const QString platform =
+        commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : commandLine.platform;
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
+    const QString display = displayName(commandLine);
+    if (!name.isEmpty() && name != QLatin1String("xcb"))
+        return failureLineFor(commandLine, QStringLiteral("'%1' platformu başlatılamadı").arg(name));
+    if (!display.isEmpty())
+        return failureLineFor(commandLine, QStringLiteral("'%1' ekranına bağlanılamadı").arg(display));
+    return failureLineFor(commandLine, QStringLiteral("ekran yok (DISPLAY boş)"));
+}
+
+// The line when the X display does not offer the visual the windows are asked to use.
+std::string composeNoSuchVisualLine(const CommandLine& commandLine) {
+    return failureLineFor(commandLine,
+                          QStringLiteral("'%1' ekranında '%2' görseli yok")
+                              .arg(displayName(commandLine), commandLine.visual.value_or(QString())));
+}
+
 // Ends at once, without running any destructor: the application is half made, and the font
 // configuration may be being read on another thread.
-[[noreturn]] void endWithFailureLine() {
-    std::fputs(failureLine.c_str(), stderr);
+[[noreturn]] void endWithLine(const std::string& line) {
+    std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
+}
+
+[[noreturn]] void endWithFailureLine() {
+    endWithLine(failureLine);
+}
+
+// Whether the X display offers the visual, the number the X platform reads from -visual, on the
+// screen the windows show on. The platform would take a visual it does not find and crash as it
+// makes the first window. Any platform other than the X window system does not read the option.
+bool displayOffersVisual(const QString& visual) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return true;
+    bool isNumber = false;
+    const uint visualId = visual.toUInt(&isNumber, 0);
+    if (!isNumber)
+        return false;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x11->connection()));
+    for (int screen = x11->display() != nullptr ? DefaultScreen(x11->display()) : 0;
+         screen > 0 && screens.rem > 0; --screen)
+        xcb_screen_next(&screens);
+    if (screens.rem == 0)
+        return false;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0;
+         xcb_depth_next(&depths))
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals))
+            if (visuals.data->visual_id == visualId)
+                return true;
+    return false;
 }
 
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -69,12 +120,16 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 void expectWindowSystem(const CommandLine& commandLine) {
     failureLine = composeFailureLine(commandLine);
+    askedVisual = commandLine.visual;
+    noSuchVisualLine = composeNoSuchVisualLine(commandLine);
     toolkitHandler = qInstallMessageHandler(holdBack);
 }
 
 void windowSystemOpened() {
     if (QGuiApplication::primaryScreen() == nullptr)
         endWithFailureLine();
+    if (askedVisual && !displayOffersVisual(*askedVisual))
+        endWithLine(noSuchVisualLine);
     qInstallMessageHandler(toolkitHandler);
     std::vector<HeldMessage> messages;
     {

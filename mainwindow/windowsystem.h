@@ -14,8 +14,9 @@ struct CommandLine;
 // ends, passed on when the window system has opened.
 void expectWindowSystem(const CommandLine& commandLine);
 
-// Called right after the application is made: ends the program as above when the window system has
-// no screen to show a window on; otherwise passes on what the toolkit said meanwhile.
+// Called right after the application is made, before any window: ends the program as above when the
+// window system has no screen to show a window on, or when the X display does not offer the visual
+// the command line asks for; otherwise passes on what the toolkit said meanwhile.
 void windowSystemOpened();
 
 } // namespace mainwindow

@@ -19,6 +19,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,20 +115,23 @@ const CommandLineCase commandLineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Program, CommandLine, testing::ValuesIn(commandLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The style sheet that -stylesheet names is read by the toolkit whole, before any window shows: one
-// that is not a readable regular file of sensible size is refused before that, as a command line the
-// program does not take. A small sheet is taken, and the program goes on to its windows.
+// The style sheet that -stylesheet names is read before any window shows: one that is not a readable
+// regular file of at most 64 KiB, whatever size the file system reports for it, is refused before
+// that, as a command line the program does not take. A sheet within the limit is taken, and the
+// program goes on to its windows.
 TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pipe = folder.filePath(QStringLiteral("boru"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString large = folder.filePath(QStringLiteral("buyuk.qss"));
+    const QString largest = folder.filePath(QStringLiteral("enbuyuk.qss"));
     const QString small = folder.filePath(QStringLiteral("kucuk.qss"));
-    QFile largeFile(large);
-    ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(largeFile.resize(1024 * 1024 + 1));
-    largeFile.close();
+    for (const auto& [path, size] : {std::pair(large, 64 * 1024 + 1), std::pair(largest, 64 * 1024)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write(QByteArray(size, ' ')) == size);
+    }
     QFile smallFile(small);
     ASSERT_TRUE(smallFile.open(QIODevice::WriteOnly));
     smallFile.write("QToolTip { color: black; }\n");
@@ -147,8 +151,12 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
         {{QStringLiteral("-stylesheet"), folder.path()}, notAFile(folder.path())},
         {{QStringLiteral("-stylesheet"), folder.filePath(QStringLiteral("yok.qss"))},
          notAFile(folder.filePath(QStringLiteral("yok.qss")))},
+        // A file the file system gives the size 0, though reading it would not end for a long time.
+        {{QStringLiteral("-stylesheet"), QStringLiteral("/proc/self/pagemap")},
+         notAFile(QStringLiteral("/proc/self/pagemap"))},
         {{QStringLiteral("-stylesheet"), large},
-         "direnc: Stil sayfası '" + large.toStdString() + "' çok büyük: en çok 1 MB olabilir.\n" + usage},
+         "direnc: Stil sayfası '" + large.toStdString() + "' çok büyük: en çok 64 KB olabilir.\n" + usage},
+        {{QStringLiteral("-stylesheet"), largest}, noDisplay},
         {{QStringLiteral("-stylesheet"), small}, noDisplay},
     };
     for (const StyleSheetCase& expected : cases) {
@@ -159,6 +167,41 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, expected.err);
         EXPECT_LT(run.milliseconds, 2000);
+    }
+}
+
+// An answer that cannot be written, to a full device or to a standard output the program was started
+// with closed, is not passed off as success: the program says so in one line on standard error and
+// exits with status 1.
+TEST(CommandLine, ReportsAnAnswerItCouldNotWrite) {
+    const QStringList answers[] = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("-h")},
+        {QStringLiteral("--help-all")},
+        {QStringLiteral("--version")},
+        {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}};
+    const std::string lost = "direnc: Standart çıktıya yazılamadı: ";
+    for (const QStringList& arguments : answers) {
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString() + (closed ? " >&-" : " >/dev/full"));
+            QProcess process;
+            process.setProgram(QStringLiteral(DIRENC_PROGRAM));
+            process.setArguments(arguments);
+            process.setProcessEnvironment(QProcessEnvironment());
+            if (closed)
+                process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+            else
+                process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start();
+            ASSERT_TRUE(process.waitForFinished(20000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 1);
+            const std::string err = process.readAllStandardError().toStdString();
+            EXPECT_EQ(err.substr(0, lost.size()), lost);
+            // One line with a reason after the colon.
+            EXPECT_GT(err.size(), lost.size() + 1);
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        }
     }
 }
 
@@ -200,12 +243,16 @@ const WindowSystemCase windowSystemCases[] = {
     {"WaylandDisplayOnly",      {}, {QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "ekran yok (DISPLAY boş)"},
     {"DisplayWithoutServer",    {}, {"DISPLAY=" + noServer}, "':99999' ekranına bağlanılamadı"},
     {"DisplayOption",           {QStringLiteral("-display"), noServer}, {}, "':99999' ekranına bağlanılamadı"},
+    {"DisplayOptionWithEquals", {"-display=" + noServer}, {}, "':99999' ekranına bağlanılamadı"},
+    {"DisplayOptionTwoDashesEquals", {"--display=" + noServer}, {QStringLiteral("DISPLAY=:99998")}, "':99999' ekranına bağlanılamadı"},
     {"DisplayOptionNoName",     {QStringLiteral("--display"), QStringLiteral("yok")}, {QStringLiteral("DISPLAY=:0")}, "'yok' ekranına bağlanılamadı"},
     {"XPlatformNoDisplay",      {QStringLiteral("-platform"), QStringLiteral("xcb")}, {}, "ekran yok (DISPLAY boş)"},
     {"UnknownPlatformOption",   {QStringLiteral("-platform"), QStringLiteral("yok")}, {}, "'yok' platformu başlatılamadı"},
     {"UnknownPlatformVariable", {}, {QStringLiteral("QT_QPA_PLATFORM=yok")}, "'yok' platformu başlatılamadı"},
     {"OptionOverVariable",      {QStringLiteral("-platform"), QStringLiteral("yok")}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "'yok' platformu başlatılamadı"},
     {"PlatformWithoutScreen",   {QStringLiteral("-platform"), noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
+    {"PlatformWithEquals",      {"-platform=" + noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
+    {"PlatformTwoDashesEquals", {"--platform=" + noScreen}, {runtimeFolder, "DISPLAY=" + noServer}, "'offscreen' platformu başlatılamadı"},
 };
 // clang-format on
 

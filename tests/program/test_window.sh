@@ -23,15 +23,8 @@ trap finish EXIT
 
 unset QT_QPA_PLATFORM
 
-# The viewable top-level window of process $1, once it is there.
-window_of() {
-    local pid=$1 id
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q " = $pid\$" || continue
-        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
-    done
-    return 1
-}
+# shellcheck source=tests/program/windowof.sh
+source "$(dirname "$0")/windowof.sh"
 
 # The sizes of the pictures in _NET_WM_ICON's numbers (width, height, then the pixels as ARGB, for
 # each picture in turn); a picture that is not square or is not a picture counts as "bad".
