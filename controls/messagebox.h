@@ -19,14 +19,13 @@ public:
     // usual title font, beside the title bar's icon and buttons.
     int titleWidth() const;
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void reserveTitleRoom();
+    QAccessibleInterface* accessibleInterface() override;
 };
 
 } // namespace controls

@@ -35,18 +35,17 @@ public:
     void setMaxCharacters(int count);
     int maxCharacters() const;
 
+public slots:
+    // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
+    void paste();
+
+public:
     // Replaces the characters from `start` to `end` (offsets in the text) with as much of `text`,
     // in whole characters, as the limit leaves room for beside the characters that stay, as one
     // edit that the box's undo takes back. Text from outside comes in this way, pasted or sent by
     // an assistive tool, and a drop takes the same share: a character already in the box is never
     // pushed out.
     void replaceWithinLimit(int start, int end, const QString& text);
-
-    QAccessibleInterface* accessibleInterface() override;
-
-public slots:
-    // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
-    void paste();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +58,7 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     QString fitting(const QString& incoming, int start, int end) const;
     void cutToLimit();
+    QAccessibleInterface* accessibleInterface() override;
 
     EditColours* colours_;
     CharacterLimit* limit_;
