@@ -12,9 +12,11 @@ class Caret;
 class CharacterLimit;
 class EditColours;
 
-// A one-line text box with a stored back and text colour. With a maximum number of characters the
-// box refuses characters typed past it, takes as much of a pasted or dropped text as fits beside
-// the characters it keeps, and cuts a text set as a whole to it.
+// A one-line text box with a stored back and text colour. Text from outside (pasted, dropped or
+// sent by an assistive tool) brings in only what typing could have: its control characters, line
+// breaks and tabs among them, are dropped and the rest taken. With a maximum number of characters
+// the box refuses characters typed past it, takes as much of a text from outside as fits beside the
+// characters it keeps, and cuts a text set as a whole to it.
 // Characters are code points, not UTF-16 units, and a cut falls only between whole characters, so
 // that a letter never loses its combining marks and a character outside the Basic Multilingual
 // Plane is never split into half a surrogate pair.
