@@ -183,7 +183,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     if (!typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly()) {
         const QString typable = typableStart(typed, std::numeric_limits<int>::max());
         if (typable != typed) {
-            insert(typable);
+            if (!typable.isEmpty())
+                insert(typable);
             event->accept();
             return;
         }
