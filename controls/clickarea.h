@@ -15,8 +15,6 @@ class ClickArea : public QWidget, public AccessibleControl {
 public:
     explicit ClickArea(QWidget* parent = nullptr);
 
-    QAccessibleInterface* accessibleInterface() override;
-
 signals:
     void clicked();
 
@@ -25,6 +23,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QAccessibleInterface* accessibleInterface() override;
+
     PrimaryClick click_;
 };
 

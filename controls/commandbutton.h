@@ -15,6 +15,7 @@ public:
     explicit CommandButton(QWidget* parent = nullptr);
     explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
 
+private:
     QAccessibleInterface* accessibleInterface() override;
 };
 

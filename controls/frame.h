@@ -37,12 +37,12 @@ public:
     // The y of the top line of the etched border.
     int borderTop() const;
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QAccessibleInterface* accessibleInterface() override;
+
     OLE_COLOR back_ = ButtonFace;
     OLE_COLOR captionColour_ = ButtonText;
     std::optional<QFont> captionFont_;

@@ -43,8 +43,6 @@ public:
     void setText(const QString&) = delete;
     void clear() = delete;
 
-    QAccessibleInterface* accessibleInterface() override;
-
 signals:
     void clicked();
 
@@ -58,6 +56,7 @@ private:
     void fit();
     // Forgets the caption's size, when the caption, the font or the border changes.
     void remeasure();
+    QAccessibleInterface* accessibleInterface() override;
 
     // The caption's size, measured once for each caption, font and border: fitting the label and every
     // paint after it need it, and measuring is most of what setting a caption costs.

@@ -24,13 +24,12 @@ public:
     QPoint start() const { return start_; }
     QPoint end() const { return end_; }
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void place();
+    QAccessibleInterface* accessibleInterface() override;
 
     QPoint start_;
     QPoint end_;

@@ -1,5 +1,6 @@
 #include "controls/messagebox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,7 +36,20 @@ void MessageBox::reserveTitleRoom() {
 
 void MessageBox::showEvent(QShowEvent* event) {
     reserveTitleRoom();
+    focusWindow_ = QApplication::activeWindow();
     QMessageBox::showEvent(event);
+}
+
+// The window that had the focus takes it back before the box goes, whichever way it is closed: the X
+// server takes a request for the focus only when it is younger than the last change of the focus,
+// and the box's going is such a change, younger than any event the request could be dated by. Only
+// a box that has the focus as it closes hands it on: one the user has left for another program's
+// window leaves the focus there.
+void MessageBox::setVisible(bool visible) {
+    if (!visible && isVisible() && isActiveWindow() && focusWindow_ != nullptr && focusWindow_ != this &&
+        focusWindow_->isVisible())
+        focusWindow_->activateWindow();
+    QMessageBox::setVisible(visible);
 }
 
 bool MessageBox::event(QEvent* event) {

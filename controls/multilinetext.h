@@ -23,10 +23,10 @@ public:
     void setForeColour(OLE_COLOR c);
     OLE_COLOR foreColour() const;
 
+private:
     QAccessibleInterface* accessibleInterface() override;
     QAccessibleInterface* accessiblePart(QWidget* part) override;
 
-private:
     EditColours* colours_;
 };
 

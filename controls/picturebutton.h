@@ -38,8 +38,6 @@ public:
     QRect captionRect() const;
     QRect focusRect() const;
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     // A new palette or style may change the bevel, which the kept faces hold.
@@ -48,6 +46,8 @@ protected:
 private:
     bool showsPressed() const;
     QPoint pressedShift() const;
+    QAccessibleInterface* accessibleInterface() override;
+
     // Everything the face shows depends on: its place in the window and the device pixel ratio, the
     // back and caption colours, whether it is pressed and has the focus, the caption and its font.
     struct Look {

@@ -32,13 +32,12 @@ public:
     // Corner radius of a rounded rectangle, in pixels.
     int cornerRadius() const;
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QPainterPath outline(int inset) const;
+    QAccessibleInterface* accessibleInterface() override;
 
     Kind kind_;
     OLE_COLOR borderColour_ = WindowText;

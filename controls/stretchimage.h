@@ -21,12 +21,12 @@ public:
     void setPicture(const QString& svgResourcePath);
     bool hasPicture() const { return renderer_ && renderer_->isValid(); }
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QAccessibleInterface* accessibleInterface() override;
+
     std::unique_ptr<QSvgRenderer> renderer_;
 };
 

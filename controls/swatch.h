@@ -17,12 +17,12 @@ public:
     void setBackColour(OLE_COLOR c);
     OLE_COLOR backColour() const { return back_; }
 
-    QAccessibleInterface* accessibleInterface() override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QAccessibleInterface* accessibleInterface() override;
+
     OLE_COLOR back_ = ButtonFace;
 };
 

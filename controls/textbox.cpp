@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace controls {
 namespace {
@@ -47,6 +48,33 @@ QString leadingCharacters(const QString& text, int room) {
     if (!boundaries.isAtBoundary())
         boundaries.toPreviousBoundary();
     return text.left(std::max<qsizetype>(0, boundaries.position()));
+}
+
+// Whether a key could type `unit` into a box of one line: no key types a control character (a line
+// break, a tab, a delete) or a line or paragraph separator; Enter, Tab and the like act instead.
+bool typable(QChar unit) {
+    switch (unit.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The characters of `text` that typing could have put in, in order: at most `most` characters of
+// them, so that a huge text costs no more than a short one.
+QString typableStart(const QString& text, int most) {
+    QString kept;
+    int count = 0;
+    for (qsizetype at = 0; at < text.size() && count < most; at += unitsAt(text, at)) {
+        if (!typable(text[at]))
+            continue;
+        kept.append(QStringView(text).mid(at, unitsAt(text, at)));
+        ++count;
+    }
+    return kept;
 }
 
 } // namespace
@@ -102,13 +130,15 @@ void TextBox::cutToLimit() {
         setText(leadingCharacters(text(), limit_->maximum));
 }
 
-// The start of `incoming` that fits beside the characters that stay when those from `start` to
-// `end` are replaced.
+// The start of what typing could have given of `incoming` that fits beside the characters that stay
+// when those from `start` to `end` are replaced: its control characters are dropped.
 QString TextBox::fitting(const QString& incoming, int start, int end) const {
     if (limit_->maximum <= 0)
-        return incoming;
+        return typableStart(incoming, std::numeric_limits<int>::max());
     const int kept = characterCount(text()) - characterCount(QStringView(text()).mid(start, end - start));
-    return leadingCharacters(incoming, std::max(0, limit_->maximum - kept));
+    const int room = std::max(0, limit_->maximum - kept);
+    // One character past the room tells whether the cut falls inside a combined character.
+    return leadingCharacters(typableStart(incoming, room + 1), room);
 }
 
 void TextBox::replaceWithinLimit(int start, int end, const QString& text) {
@@ -146,6 +176,18 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
+    }
+    // The toolkit types a key's text when its first character is printable; a line or paragraph
+    // separator in it is not typed, as Enter types no line break into a box of one line.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly()) {
+        const QString typable = typableStart(typed, std::numeric_limits<int>::max());
+        if (typable != typed) {
+            if (!typable.isEmpty())
+                insert(typable);
+            event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

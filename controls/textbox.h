@@ -12,9 +12,11 @@ class Caret;
 class CharacterLimit;
 class EditColours;
 
-// A one-line text box with a stored back and text colour. With a maximum number of characters the
-// box refuses characters typed past it, takes as much of a pasted or dropped text as fits beside
-// the characters it keeps, and cuts a text set as a whole to it.
+// A one-line text box with a stored back and text colour. Text from outside (pasted, dropped or
+// sent by an assistive tool) brings in only what typing could have: its control characters, line
+// breaks and tabs among them, are dropped and the rest taken. With a maximum number of characters
+// the box refuses characters typed past it, takes as much of a text from outside as fits beside the
+// characters it keeps, and cuts a text set as a whole to it.
 // Characters are code points, not UTF-16 units, and a cut falls only between whole characters, so
 // that a letter never loses its combining marks and a character outside the Basic Multilingual
 // Plane is never split into half a surrogate pair.
@@ -35,18 +37,17 @@ public:
     void setMaxCharacters(int count);
     int maxCharacters() const;
 
+public slots:
+    // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
+    void paste();
+
+public:
     // Replaces the characters from `start` to `end` (offsets in the text) with as much of `text`,
     // in whole characters, as the limit leaves room for beside the characters that stay, as one
     // edit that the box's undo takes back. Text from outside comes in this way, pasted or sent by
     // an assistive tool, and a drop takes the same share: a character already in the box is never
     // pushed out.
     void replaceWithinLimit(int start, int end, const QString& text);
-
-    QAccessibleInterface* accessibleInterface() override;
-
-public slots:
-    // Pastes as much of the clipboard, in whole characters, as the limit leaves room for.
-    void paste();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +60,7 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     QString fitting(const QString& incoming, int start, int end) const;
     void cutToLimit();
+    QAccessibleInterface* accessibleInterface() override;
 
     EditColours* colours_;
     CharacterLimit* limit_;

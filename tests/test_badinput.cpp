@@ -1,7 +1,7 @@
 // What a user may type or paste into the colour panel's entry box, each entry named with what it
 // must give: the band colours and the resistance of a number, or the one message "RAKAM GiRiNiZ" and
-// no change. Entries go in through the clipboard and as a whole text, and "İŞLEMİ YAP" is clicked
-// through the window.
+// no change. Entries go in through the clipboard, which brings in no character that no key types,
+// and as a whole text, and "İŞLEMİ YAP" is clicked through the window.
 
 #include "guitest.h"
 
@@ -41,7 +41,11 @@ struct BadInput {
     const char* name;
     std::u16string_view entry;
     std::optional<Bands> bands; // none: the message, and nothing changes
+    // What a paste gives where it differs: it leaves out the characters no key types.
+    const Bands* pasted = nullptr;
 };
+
+const Bands FourPointSevenKilohm{4, 7, 0, 2, false, "4.7   KOhm"};
 
 constexpr std::nullopt_t Message = std::nullopt;
 
@@ -59,8 +63,8 @@ const BadInput Rows[] = {
     {"BlankAsThousandsMark", u"4 700"sv, Message},
     {"NoBreakSpace", u"4\u00A0700"sv, Message},
     {"Tab", u"\t"sv, Message},
-    {"TabAfter", u"4700\t"sv, Message},
-    {"LineEnd", u"4700\n"sv, Message},
+    {"TabAfter", u"4700\t"sv, Message, &FourPointSevenKilohm},
+    {"LineEnd", u"4700\n"sv, Message, &FourPointSevenKilohm},
     {"Minus", u"-4700"sv, Message},
     {"Plus", u"+4700"sv, Message},
     {"MinusSign", u"\u22124700"sv, Message},
@@ -93,7 +97,7 @@ const BadInput Rows[] = {
     // A letter whose mark does not fit goes with its mark, leaving twelve digits.
     {"MarkPastTheLimit", u"123456789012e\u0301"sv, Bands{1, 2, 3, 9, true, "123456.789012   MOhm"}},
     {"Nul", u"\0"sv, Message},
-    {"NulAmongDigits", u"47\0" u"00"sv, Message},
+    {"NulAmongDigits", u"47\0" u"00"sv, Message, &FourPointSevenKilohm},
     {"ThirteenDigits", u"1234567890123"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
     {"FourteenDigitsCutToThirteen", u"12345678901234"sv, Bands{1, 2, 3, 10, true, "1234567.890123   MOhm"}},
     {"FourteenDigitsLongestFourBand", u"10000000000000"sv, Bands{1, 0, 0, 11, false, "1000000   MOhm"}},
@@ -117,6 +121,17 @@ QString wholeCharacters(const QString& text, int count) {
     while (keep > 0 && QChar::category(char32_t(points[keep])) == QChar::Mark_NonSpacing)
         --keep;
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), keep);
+}
+
+// `text` without the characters that no key types into a box of one line: control characters, line
+// and paragraph separators.
+QString typable(const QString& text) {
+    QString kept;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
+            c.category() != QChar::Separator_Paragraph)
+            kept += c;
+    return kept;
 }
 
 enum class Way { Paste, SetText };
@@ -163,7 +178,8 @@ void BadInputTest::check(Way way) {
     const std::string before = colourPanelState(panel);
     putIn(way, entry());
     const QString held = panel->TXX->text();
-    ASSERT_EQ(held, wholeCharacters(entry(), 13)) << "the box holds the entry, at most 13 characters of it";
+    const QString taken = way == Way::Paste ? typable(entry()) : entry();
+    ASSERT_EQ(held, wholeCharacters(taken, 13)) << "the box holds the entry, at most 13 characters of it";
 
     // Whatever the entry, the core's palette indices stay inside the palette.
     const core::ValueColours result = core::ColoursFromValue(held.toStdString());
@@ -172,7 +188,8 @@ void BadInputTest::check(Way way) {
         EXPECT_LT(index, core::PaletteCount);
     }
 
-    const std::optional<Bands>& bands = GetParam().bands;
+    const std::optional<Bands> bands =
+        way == Way::Paste && GetParam().pasted != nullptr ? *GetParam().pasted : GetParam().bands;
     const auto [boxes, message] = closeBoxesOf([this] { clickOn(form.get(), panel->TAMAMCB); });
     EXPECT_EQ(panel->TXX->text(), held) << "the click leaves the entry alone";
     if (!bands) {

@@ -775,6 +775,17 @@ const Insertion Insertions[] = {
     {"ThreeLettersWhereTwoFit", "12345678901", 5, "abc", "12345ab678901"},
     {"ThreeDigitsThatFit", "4700", 2, "123", "4712300"},
     {"TooManyDigitsIntoAnEmptyBox", "", 0, "12345678901234567890", "1234567890123"},
+    {"LineBreaksAndTabsLeftOut", "", 0, "12\n34\t56\r\n78", "12345678"},
+    {"ControlCharactersLeftOut", "47", 2,
+     "\x01"
+     "0\x7f"
+     "0\xc2\x85",
+     "4700"},
+    {"SeparatorsLeftOut", "4700", 4,
+     "\xe2\x80\xa8"
+     "1\xe2\x80\xa9",
+     "47001"},
+    {"LeftOutCharactersTakeNoRoom", "12345678901", 11, "\n\x01\t9\r\n9\n9", "1234567890199"},
 };
 
 std::string insertionName(const testing::TestParamInfo<std::tuple<Insertion, Way>>& info) {

@@ -5,7 +5,7 @@
 # pixel; with no window manager the windows themselves are. Under a window manager the message box
 # is wide enough for its title bar to show the title "Direnç Renk Kodu" whole: the title as the
 # window manager draws it in its title font on the main window's wide title bar is found, pixel for
-# pixel, on the box's title bar.
+# pixel, on the box's title bar. Closed, the box leaves the keyboard focus on the main window.
 #
 # Usage: private_x_server.sh window_manager.sh PROGRAM openbox|xfwm4|none (tests/private_x_server.sh
 # starts the X server).
@@ -226,4 +226,23 @@ elif [ -f "$work/title.png" ]; then
         fail "the box, $box_width pixels wide, does not show its title whole ($title_width pixels in the title font)"
 fi
 
-finish "ok ($manager): the windows are centred and the message box shows its title whole"
+# Closed by its key, the box hands the keyboard focus back to the main window, as a window manager
+# does; with none, the X server would give it to the root window, where typed keys reach nothing.
+if [ -n "${box:-}" ]; then
+    focus=
+    for _ in $(seq 30); do
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$focus" = "$box" ] && break
+        sleep 0.1
+    done
+    xdotool key Return
+    for _ in $(seq 30); do
+        sleep 0.1
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$focus" = "$form1" ] && break
+    done
+    [ "$focus" = "$form1" ] ||
+        fail "after the message box the keyboard focus is on window $focus, not on the main window $form1"
+fi
+
+finish "ok ($manager): the windows are centred, the message box shows its title whole and gives the focus back"

@@ -1,7 +1,8 @@
 # Through the accessibility bus, as a hostile test robot would use it: presses and texts reach only
 # what the mouse and the keyboard could reach. Text inserted into the entry takes the room left and
-# pushes out no digit; thousands of presses of "İŞLEMİ YAP" behind its open message box leave one
-# box and the program alive; hidden and covered swatches do nothing; hidden, out-of-view and
+# pushes out no digit, and brings in no character that no key types (line breaks, tabs, control
+# characters, line and paragraph separators); thousands of presses of "İŞLEMİ YAP" behind its open
+# message box leave one box and the program alive; hidden and covered swatches do nothing; hidden, out-of-view and
 # read-only text boxes take no text; the help text's scroll bar keeps its place while out of view.
 
 import os
@@ -56,6 +57,20 @@ def check_insertion(check, main):
     insert_text(entry, 0, "9" * 100000)
     check.expect(text_of(entry) == "9999999994700", "nines inserted before \"4700\" fill the room left: %r"
                  % text_of(entry))
+    # What no key types into the entry stays out of it, whichever way the text is sent; the rest goes in.
+    for before, position, sent, held in [
+            (None, None, "12\n34", "1234"),
+            (None, None, "\t47\x0100\x7f", "4700"),
+            (None, None, "4\u00857\u20280\u2029", "470"),
+            ("4700", 2, "\n\t\r\x01", "4700"),
+            ("4700", 4, "\u2028" "5\r\n", "47005"),
+            ("12345678901", 11, "\n\n\n9\t9", "1234567890199")]:
+        if before is None:
+            set_text(entry, sent)
+        else:
+            set_text(entry, before)
+            insert_text(entry, position, sent)
+        check.expect(text_of(entry) == held, "%r sent to the entry leaves %r: %r" % (sent, held, text_of(entry)))
 
 
 def check_message_box(check, program, main):
