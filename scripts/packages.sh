@@ -3,9 +3,10 @@
 
 # To build and run the program. libfontconfig-dev is for the font warm-up at start;
 # libxkbcommon-dev is looked for by the toolkit's own CMake configuration, which says "Could NOT find
-# XKB" without it; qt6-qpa-plugins holds the toolkit's X platform, without which no window opens.
+# XKB" without it; libx11-dev and libxcb1-dev are for the start-up's look at the X display's visuals;
+# qt6-qpa-plugins holds the toolkit's X platform, without which no window opens.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 libfontconfig-dev libxkbcommon-dev
-    qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n)
+    libx11-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n)
 
 # To make the Debian package as well: cpack's Debian generator needs `file`, and dpkg-dev brings
 # dpkg-shlibdeps (the package's library dependencies) and dpkg-buildflags (Debian's hardening flags).
