@@ -5,10 +5,10 @@
 #include "core/eseries.h"
 #include "core/markedvalue.h"
 #include "core/smdcode.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,18 +137,6 @@ Output series(std::string_view text, std::optional<core::Series> only) {
     return {0, out, {}};
 }
 
-// Why a write failed, as the user can act on it.
-std::string writeFailure(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "aygıtta yer kalmadı";
-    case EBADF:
-        return "standart çıktı kapalı";
-    default:
-        return std::strerror(error);
-    }
-}
-
 } // namespace
 
 Output Run(const std::vector<std::string_view>& words) {
@@ -179,7 +167,7 @@ int Deliver(const Output& output, std::FILE* out, std::FILE* err) {
     errno = 0;
     std::fwrite(output.out.data(), 1, output.out.size(), out);
     if (std::fflush(out) != 0 || std::ferror(out) != 0) {
-        errors += std::string(Program) + ": yanıt yazılamadı: " + writeFailure(errno) + "\n";
+        errors += std::string(Program) + ": yanıt yazılamadı: " + core::WriteFailureReason(errno) + "\n";
         status = 1;
     }
     std::fwrite(errors.data(), 1, errors.size(), err);

@@ -1,6 +1,8 @@
 #include "core/text.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace core {
 namespace {
@@ -97,6 +99,17 @@ std::string Quoted(std::string_view text) {
     if (at < text.size())
         quoted += "…";
     return quoted;
+}
+
+std::string WriteFailureReason(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "aygıtta yer kalmadı";
+    case EBADF:
+        return "standart çıktı kapalı";
+    default:
+        return std::strerror(error);
+    }
 }
 
 } // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 // The characters of a text a user typed: digits, the bytes of one UTF-8 character, and how a refusal
-// quotes the text it refuses.
+// quotes the text it refuses; and why an answer could not be written, as both programs say it.
 
 #include <string>
 #include <string_view>
@@ -23,5 +23,9 @@ inline constexpr int MaxQuotedCharacters = 32;
 // as escapes ("\n", "\t", "\r", "\x1b", "\u0085", "\xff"), a backslash as "\\"; beyond
 // MaxQuotedCharacters characters the text is cut, and "…" after the closing quote marks the cut.
 std::string Quoted(std::string_view text);
+
+// Why writing an answer failed with `error` (an errno value), in Turkish as the user can act on it:
+// a full device, a closed output, else the system's own wording.
+std::string WriteFailureReason(int error);
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "mainwindow/standardtexts.h"
 
 #include "appinfo.h"
+#include "core/text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -122,7 +122,7 @@ void checkStandardOutput() {
     const int error = errno;
     std::fputs(qPrintable(QString::fromLocal8Bit(program_invocation_short_name) +
                           QStringLiteral(": Standart çıktıya yazılamadı: ") +
-                          QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(".\n")),
+                          QString::fromStdString(core::WriteFailureReason(error)) + QStringLiteral(".\n")),
                stderr);
     std::_Exit(EXIT_FAILURE);
 }

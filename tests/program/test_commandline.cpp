@@ -197,10 +197,8 @@ TEST(CommandLine, ReportsAnAnswerItCouldNotWrite) {
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(process.exitCode(), 1);
             const std::string err = process.readAllStandardError().toStdString();
-            EXPECT_EQ(err.substr(0, lost.size()), lost);
-            // One line with a reason after the colon.
-            EXPECT_GT(err.size(), lost.size() + 1);
-            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+            // One line with the reason, worded as direnc-kod words it.
+            EXPECT_EQ(err, lost + (closed ? "standart çıktı kapalı" : "aygıtta yer kalmadı") + ".\n");
         }
     }
 }
