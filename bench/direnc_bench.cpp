@@ -1,16 +1,21 @@
 // The program as the start-up benchmark runs it: the very start-up of `direnc`, ended right after the
-// main window's first paint.
+// main window's first paint, or, built with DIRENC_SETTLE_MS, that many milliseconds after it, once
+// the idle work that follows the first paint is done.
 
 #include "bench/firstpaint.h"
 #include "mainwindow/application.h"
 
 #include <QCoreApplication>
 
+#ifndef DIRENC_SETTLE_MS
+#define DIRENC_SETTLE_MS 0
+#endif
+
 namespace {
 
 // Runs as the program's application is made, before the start-up goes on to build the window.
 void endAfterFirstPaint() {
-    bench::exitAfterFirstPaint();
+    bench::exitAfterFirstPaint(std::chrono::milliseconds(DIRENC_SETTLE_MS));
 }
 Q_COREAPP_STARTUP_FUNCTION(endAfterFirstPaint)
 

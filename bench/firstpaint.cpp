@@ -12,7 +12,8 @@ namespace {
 
 class ExitAfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    ExitAfterFirstPaint(QObject* parent, std::chrono::milliseconds settle)
+        : QObject(parent), settle_(settle) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -21,19 +22,22 @@ protected:
             qApp->removeEventFilter(this);
             // Queued, so that the window's children are painted and the whole picture is handed to
             // the display first; sync() then waits until the display server has taken it.
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(settle_, qApp, [] {
                 QGuiApplication::sync();
                 std::_Exit(0);
             });
         }
         return false;
     }
+
+private:
+    std::chrono::milliseconds settle_;
 };
 
 } // namespace
 
-void exitAfterFirstPaint() {
-    qApp->installEventFilter(new ExitAfterFirstPaint(qApp));
+void exitAfterFirstPaint(std::chrono::milliseconds settle) {
+    qApp->installEventFilter(new ExitAfterFirstPaint(qApp, settle));
 }
 
 } // namespace bench
