@@ -11,7 +11,9 @@
 # run. Prints medians and spreads, the ratios of the program to both floors (of the medians, and the
 # median of the ratios within each round), and, when valgrind is installed, the instructions that
 # each runs on its main thread up to the first paint (callgrind), which show changes too small for
-# the clock.
+# the clock. Then the program and the text floor run again, in turn, each ended a second after its
+# first paint (`direnc_settled`, `startup_floor_text_settled`), for their peak resident memory once the
+# idle work that follows the first paint is done: the program draws its code table ahead then.
 #
 #   bench/startup.sh [RUNS [NAME=PROGRAM ...]]   (default 40 runs of each, after two warm-up runs of each)
 #
@@ -34,6 +36,7 @@ done
 cmake --preset bench -B "$build" ${DIRENC_BENCH_CMAKE_ARGS:-} >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$build" -j"$(nproc)" --target direnc_firstpaint startup_floor_empty startup_floor_text paintwatch \
+    direnc_settled startup_floor_text_settled \
     >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
@@ -114,6 +117,23 @@ for name in compared[1:]:
     # Within each round, against the program: what the other build gains or loses, in ms.
     gain = statistics.median(d - o for d, o in zip(times["direnc"], times[name]))
     print(f"  {name}: {gain:+.1f} ms a run against direnc (median of the rounds' differences)")
+
+# The peak with the idle work after the first paint: each ends a second after it.
+settled = {
+    "direnc": f"{build}/bench/direnc_settled",
+    "text floor": f"{build}/bench/startup_floor_text_settled",
+}
+peaks = {name: [] for name in settled}
+for _ in range(runs):
+    for name, path in settled.items():
+        peaks[name].append(once(path)[1])
+d, f = peaks["direnc"], peaks["text floor"]
+print(f"Peak resident a second after the first paint, KiB, {runs} runs of each, in turn:")
+for name, s in peaks.items():
+    s1, s3 = quartiles(s)
+    print(f"  {name:12} median {statistics.median(s):6.0f} (q1 {s1:.0f}, q3 {s3:.0f}, min {min(s)}, max {max(s)})")
+print(f"  direnc / text floor: {statistics.median(d) / statistics.median(f):.3f} "
+      f"(run by run {statistics.median(a / b for a, b in zip(d, f)):.3f})")
 
 if shutil.which("valgrind") is None:
     print("Instructions: valgrind is not installed, left out")

@@ -390,6 +390,10 @@ ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setAccessibleDescription(spokenRows());
 }
 
+void ChartArea::drawAhead() const {
+    chartPicture(size(), devicePixelRatioF());
+}
+
 void ChartArea::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(QPointF(), chartPicture(size(), devicePixelRatioF()));
 }

@@ -19,6 +19,10 @@ class ChartArea : public controls::ClickArea {
 public:
     explicit ChartArea(QWidget* parent = nullptr);
 
+    // Draws the chart's picture for the area's size and device pixel ratio ahead of its first paint,
+    // which then only copies it.
+    void drawAhead() const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     // Nothing the chart draws shows the focus, so it is not painted again when the focus comes or goes.

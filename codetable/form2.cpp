@@ -72,13 +72,17 @@ void closeCodeTable() {
         openWindow->close();
 }
 
-// The window is drawn once into an image and never shown: its chart keeps the picture it draws, and
-// the caption's letters are loaded and shaped, which the main window's captions had not needed.
+// The window is built and never shown: its chart draws the picture that it keeps, and the caption alone
+// is drawn into an image of its own size, which loads and shapes its letters, since the main window's
+// captions had not needed them. The whole window drawn into an image would hold one more window's
+// pixels while the chart is drawn.
 void drawCodeTableAhead() {
-    Form2 window;
-    QImage image(window.size() * window.devicePixelRatio(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(window.devicePixelRatio());
-    window.render(&image);
+    const Form2 window;
+    window.OLE1->drawAhead();
+    const qreal ratio = window.devicePixelRatioF();
+    QImage caption(window.Label1->size() * ratio, QImage::Format_RGB32);
+    caption.setDevicePixelRatio(ratio);
+    window.Label1->render(&caption);
 }
 
 Form2* codeTableWindow() {

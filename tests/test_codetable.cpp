@@ -200,6 +200,20 @@ TEST_F(CodeTableWindow, OpeningRightAfterClosingBuildsANewWindow) {
     EXPECT_TRUE(centred(again));
 }
 
+// Drawn ahead in idle time, the window is built and drawn but neither shown nor kept: the first "TABLO"
+// still builds the one window.
+TEST_F(CodeTableWindow, DrawingAheadLeavesNoWindowBehind) {
+    codetable::drawCodeTableAhead();
+    flushDeletes();
+    EXPECT_EQ(codeTableWindows(), 0);
+    EXPECT_EQ(codetable::codeTableWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    Form2* table = pressTablo();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(codeTableWindows(), 1);
+}
+
 // ---- The chart, rendered at a given size. Coordinates below are picture units of the 1498 by 1632
 // chart; expected colours and contents are those of the colour-code table.
 
