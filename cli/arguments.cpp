@@ -17,6 +17,7 @@ constexpr CommandName Commands[] = {
     {"renk", Command::Colours, "--bant", 1, 1},
     {"smd", Command::Smd, "", 1, 1},
     {"seri", Command::Series, "--seri", 1, 1},
+    {"tablo", Command::Table, "", 0, 0},
 };
 
 Parsed usageError(std::string error) {

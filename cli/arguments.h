@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { Help, Version, Value, Colours, Smd, Series };
+enum class Command { Help, Version, Value, Colours, Smd, Series, Table };
 
 struct Arguments {
     Command command = Command::Help;

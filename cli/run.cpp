@@ -1,6 +1,7 @@
 #include "cli/run.h"
 
 #include "cli/arguments.h"
+#include "cli/table.h"
 #include "core/bandcode.h"
 #include "core/eseries.h"
 #include "core/markedvalue.h"
@@ -33,6 +34,9 @@ constexpr std::string_view Help =
     "  smd KOD                   Bir SMD kodunu okur (103, 1002, 4R7, 01C, 0).\n"
     "  seri DEĞER [--seri SERİ]  Değerin hangi E-serilerinde olduğunu ve en yakın seri\n"
     "                            değerlerini bulur.\n"
+    "  tablo                     Renk kodu tablosunu yazar: her rengin rakamı, çarpanı, toleransı\n"
+    "                            ve sıcaklık katsayısı (uçbirimde adlar kendi renklerinde;\n"
+    "                            NO_COLOR verilmişse renksiz).\n"
     "\n"
     "Seçenekler:\n"
     "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant;\n"
@@ -139,7 +143,7 @@ Output series(std::string_view text, std::optional<core::Series> only) {
 
 } // namespace
 
-Output Run(const std::vector<std::string_view>& words) {
+Output Run(const std::vector<std::string_view>& words, bool terminalColours) {
     const Parsed parsed = ParseArguments(words);
     if (!parsed.arguments)
         return {2, {}, std::string(Program) + ": " + parsed.usageError + "\n" + std::string(Usage)};
@@ -157,6 +161,8 @@ Output Run(const std::vector<std::string_view>& words) {
         return smd(arguments.operands.front());
     case Command::Series:
         return series(arguments.operands.front(), arguments.series);
+    case Command::Table:
+        return {0, CodeTable(terminalColours), {}};
     }
     return {2, {}, std::string(Usage)};
 }

@@ -17,8 +17,9 @@ struct Output {
     std::string out, err;
 };
 
-// `words` are the program's arguments after its name.
-Output Run(const std::vector<std::string_view>& words);
+// `words` are the program's arguments after its name. With `terminalColours` the code table shows
+// each colour's name in the terminal's colours; every other answer is the same either way.
+Output Run(const std::vector<std::string_view>& words, bool terminalColours = false);
 
 // Writes the answer to `out` and the reasons to `err`, and gives the exit status: the output's own,
 // or 1 with a line saying why when the answer could not be written whole (a full disk, a closed

@@ -9,20 +9,12 @@
 namespace core {
 namespace {
 
-constexpr int ColourCount = CodeColourCount + 1;
-
-// What each colour stands for in each kind of band, in the order of BandColour; nothing where the
-// band cannot hold the colour. Tolerances are in per cent (hundredths), as digits and a power of ten.
-struct Meaning {
-    std::optional<int> digit;
-    int power;
-    std::optional<Decimal> tolerance;
-    std::optional<int> temperatureCoefficient;
-};
+// What each colour stands for, in the order of BandColour. Tolerances are in per cent, as digits and
+// a power of ten.
 constexpr std::optional<int> None;
 constexpr std::optional<Decimal> NoTolerance;
 // clang-format off
-constexpr std::array<Meaning, ColourCount> Meanings{{
+constexpr std::array<BandMeaning, BandColourCount> Meanings{{
     {0,    0,  NoTolerance,     250},  // black
     {1,    1,  Decimal{1, 0},   100},  // brown
     {2,    2,  Decimal{2, 0},   50},   // red
@@ -38,10 +30,6 @@ constexpr std::array<Meaning, ColourCount> Meanings{{
     {None, -3, NoTolerance,     None}, // pink
 }};
 // clang-format on
-
-const Meaning& meaning(BandColour colour) {
-    return Meanings[std::size_t(colour)];
-}
 
 // The ASCII letter a Turkish letter is written as without its accent and in lower case; nothing for
 // a character that no colour name has.
@@ -101,13 +89,17 @@ Reading<MarkedValue> refuse(std::size_t band, BandColour colour, std::string_vie
 
 } // namespace
 
+const BandMeaning& MeaningOf(BandColour colour) {
+    return Meanings[std::size_t(colour)];
+}
+
 std::string_view BandColourName(BandColour colour) {
     return colour == BandColour::Pink ? "PEMBE" : ColourName(CodeColour(int(colour)));
 }
 
 Reading<BandColour> ReadColourName(std::string_view name) {
     if (const std::optional<std::string> letters = folded(name))
-        for (int i = 0; i < ColourCount; ++i)
+        for (int i = 0; i < BandColourCount; ++i)
             if (folded(BandColourName(BandColour(i))) == letters)
                 return {BandColour(i), {}};
     return {std::nullopt, "Bilinmeyen renk: " + Quoted(name) + "."};
@@ -130,21 +122,21 @@ Reading<MarkedValue> ReadBands(std::span<const BandColour> bands) {
     const std::size_t digits = count >= 5 ? 3 : 2;
     std::uint64_t number = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        const std::optional<int> digit = meaning(bands[i]).digit;
+        const std::optional<int> digit = MeaningOf(bands[i]).digit;
         if (!digit)
             return refuse(i, bands[i], "rakam");
         number = number * 10 + std::uint64_t(*digit);
     }
     MarkedValue value;
-    value.ohms = MakeDecimal(number, meaning(bands[digits]).power);
+    value.ohms = MakeDecimal(number, MeaningOf(bands[digits]).power);
     value.tolerance = Decimal{2, 1}; // three bands: +/- 20 %
     if (count >= 4) {
-        value.tolerance = meaning(bands[digits + 1]).tolerance;
+        value.tolerance = MeaningOf(bands[digits + 1]).tolerance;
         if (!value.tolerance)
             return refuse(digits + 1, bands[digits + 1], "tolerans");
     }
     if (count == 6) {
-        value.temperatureCoefficient = meaning(bands[5]).temperatureCoefficient;
+        value.temperatureCoefficient = MeaningOf(bands[5]).temperatureCoefficient;
         if (!value.temperatureCoefficient)
             return refuse(5, bands[5], "sıcaklık katsayısı");
     }

@@ -28,6 +28,18 @@ enum class BandColour {
     Silver = int(CodeColour::Silver),
     Pink = CodeColourCount,
 };
+inline constexpr int BandColourCount = CodeColourCount + 1;
+
+// What a colour stands for in each kind of band (IEC 60062): nothing where the band cannot hold it.
+// The multiplier is ten to the power `power`; the tolerance is in per cent, the temperature
+// coefficient in ppm/K.
+struct BandMeaning {
+    std::optional<int> digit;
+    int power;
+    std::optional<Decimal> tolerance;
+    std::optional<int> temperatureCoefficient;
+};
+const BandMeaning& MeaningOf(BandColour colour);
 
 // The colour's Turkish name as the chart writes it ("SARI", "KIRMIZI"), "PEMBE" for pink.
 std::string_view BandColourName(BandColour colour);

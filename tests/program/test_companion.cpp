@@ -5,11 +5,15 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,22 @@ void PrintTo(const CompanionRun& run, std::ostream* out) {
 const std::string usage = "Kullanım: direnc-kod KOMUT ARGÜMAN... (ayrıntılar için: direnc-kod --help)\n";
 const std::string longArgument(100000, 'x');
 const std::string manyZeros = std::string("1").append(300, '0');
+// The colour code as the code table's chart orders it, then pink; tolerances and temperature
+// coefficients of IEC 60062.
+const std::string codeTable = "RENK        RAKAM  ÇARPAN   TOLERANS  SICAKLIK KATSAYISI\n"
+                              "SİYAH           0       1          -           250 ppm/K\n"
+                              "KAHVERENGİ      1      10     +/- %1           100 ppm/K\n"
+                              "KIRMIZI         2     100     +/- %2            50 ppm/K\n"
+                              "TURUNCU         3      1K  +/- %0.05            15 ppm/K\n"
+                              "SARI            4     10K  +/- %0.02            25 ppm/K\n"
+                              "YEŞİL           5    100K   +/- %0.5            20 ppm/K\n"
+                              "MAVİ            6      1M  +/- %0.25            10 ppm/K\n"
+                              "MOR             7     10M   +/- %0.1             5 ppm/K\n"
+                              "GRİ             8    100M  +/- %0.05             1 ppm/K\n"
+                              "BEYAZ           9      1G          -                   -\n"
+                              "ALTIN           -     0.1     +/- %5                   -\n"
+                              "GÜMÜŞ           -    0.01    +/- %10                   -\n"
+                              "PEMBE           -   0.001          -                   -\n";
 const std::string fourBandAnswer =
     "SARI MOR KIRMIZI\nDeğer: 4.7 KOhm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n";
 
@@ -97,6 +117,11 @@ const CompanionRun runs[] = {
     {"SeriesIrregularValue", {"seri", "920", "--seri", "E192"}, 0, "920 Ohm\nSeri: E192\nE192: seride\n", ""},
     {"SeriesUnknown", {"seri", "1k", "--seri", "E25"}, 2, "",
      "direnc-kod: Bilinmeyen seri 'E25': E3, E6, E12, E24, E48, E96 ya da E192 olmalı.\n" + usage},
+    // Into a pipe: plain text, no escape.
+    {"CodeTable", {"tablo"}, 0, codeTable, ""},
+    {"CodeTableAfterEndOfOptions", {"tablo", "--"}, 0, codeTable, ""},
+    {"CodeTableWithAnOperand", {"tablo", "x"}, 2, "", "direnc-kod: tablo: fazla argüman 'x'.\n" + usage},
+    {"CodeTableWithAnOption", {"tablo", "--bant", "4"}, 2, "", "direnc-kod: tablo: bilinmeyen seçenek '--bant'.\n" + usage},
     {"NoCommand", {}, 2, "", "direnc-kod: Komut eksik.\n" + usage},
     {"UnknownCommand", {"hesapla"}, 2, "", "direnc-kod: Bilinmeyen komut 'hesapla'.\n" + usage},
     {"UnknownOption", {"smd", "--bant", "4", "103"}, 2, "", "direnc-kod: smd: bilinmeyen seçenek '--bant'.\n" + usage},
@@ -183,6 +208,7 @@ const LostAnswer lostAnswers[] = {
     {"Colours", {"renk", "4k7"}, 1, ""},
     {"Smd", {"smd", "103"}, 1, ""},
     {"Series", {"seri", "4k7"}, 1, ""},
+    {"CodeTable", {"tablo"}, 1, ""},
     {"Help", {"--help"}, 1, ""},
     {"HelpShort", {"-h"}, 1, ""},
     {"Version", {"--version"}, 1, ""},
@@ -221,6 +247,75 @@ TEST_P(CompanionLosingItsAnswer, SaysSoAndFails) {
 INSTANTIATE_TEST_SUITE_P(Program, CompanionLosingItsAnswer, testing::ValuesIn(lostAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The words of a line, the blanks between them dropped.
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> found;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        found.push_back(word);
+    return found;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        found.push_back(line);
+    return found;
+}
+
+// At a terminal each name of the code table stands in a colour of its own, its escape before it and
+// the end of the colour after it, and the table is otherwise the one written into a pipe; NO_COLOR set
+// to anything makes it plain, an empty one does not. The program gets a terminal for its output
+// under script, which copies what it writes, line ends as "\r\n".
+TEST(Companion, CodeTableColoursItsNamesAtATerminalUnlessNoColourIsSet) {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    ASSERT_FALSE(script.isEmpty()) << "script, to give the program a terminal";
+    const struct {
+        const char* name;
+        std::optional<QString> noColour;
+        bool coloured;
+    } cases[] = {{"NoColourUnset", std::nullopt, true},
+                 {"NoColourEmpty", QString(), true},
+                 {"NoColourSet", QStringLiteral("1"), false}};
+    const std::vector<std::string> plain = lines(codeTable);
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        QProcessEnvironment environment;
+        if (run.noColour)
+            environment.insert(QStringLiteral("NO_COLOR"), *run.noColour);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(script, {QStringLiteral("-qc"), QStringLiteral("'" DIRENC_KOD "' tablo"),
+                               QStringLiteral("/dev/null")});
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0);
+        std::string out = process.readAllStandardOutput().toStdString();
+        std::erase(out, '\r');
+        if (!run.coloured) {
+            EXPECT_EQ(out, codeTable);
+            continue;
+        }
+        const std::vector<std::string> shown = lines(out);
+        ASSERT_EQ(shown.size(), plain.size()) << out;
+        EXPECT_EQ(words(shown[0]), words(plain[0])) << "the heading, without a colour";
+        std::set<std::string> colours;
+        for (std::size_t i = 1; i < plain.size(); ++i) {
+            const std::string& line = shown[i];
+            const std::string name = words(plain[i]).front();
+            const std::size_t start = line.find('m'), end = line.find("\x1b[0m");
+            ASSERT_TRUE(line.starts_with("\x1b[48;5;") && end != std::string::npos) << line;
+            colours.insert(line.substr(0, start));
+            EXPECT_EQ(words(line.substr(start + 1, end - start - 1)), std::vector{name}) << line;
+            std::vector<std::string> rest = words(line.substr(end + 4));
+            rest.insert(rest.begin(), name);
+            EXPECT_EQ(rest, words(plain[i])) << line;
+        }
+        EXPECT_EQ(colours.size(), plain.size() - 1) << "a colour of its own for each name";
+    }
+}
+
 // The help names every command and option, and starts with the usage.
 TEST(Companion, HelpNamesEveryCommandAndOption) {
     QProcess process;
@@ -231,7 +326,7 @@ TEST(Companion, HelpNamesEveryCommandAndOption) {
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
     for (const char* word :
          {"  deger RENK...", "  renk DEĞER [--bant 4|5]", "  smd KOD", "  seri DEĞER [--seri SERİ]",
-          "  --bant 4|5", "  --seri SERİ", "  -h, --help", "  -v, --version"})
+          "  tablo", "  --bant 4|5", "  --seri SERİ", "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
