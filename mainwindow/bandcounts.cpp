@@ -12,7 +12,6 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QMenu>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -115,7 +114,7 @@ bool BandCounts::eventFilter(QObject* watched, QEvent* event) {
 
 void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     if (menu_ == nullptr) {
-        menu_ = new QMenu(panel_);
+        menu_ = new CountMenu(panel_);
         menu_->setObjectName(QStringLiteral("BANTMENU"));
         menu_->setPalette(panel_->palette());
         auto* group = new QActionGroup(menu_);

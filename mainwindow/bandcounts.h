@@ -8,16 +8,25 @@
 #include "controls/forward.h"
 #include "core/bandcounts.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
 #include <optional>
 #include <vector>
 
-class QMenu;
-
 namespace mainwindow {
 
 class ValuePanel;
+
+// The band count menu, a class of its own so that it keeps the toolkit's menu interface for screen
+// readers (its items checkable menu items): the controls' accessibility factory reads a widget of a
+// class derived from QWidget directly, as QMenu is, as a plain window.
+class CountMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    using QMenu::QMenu;
+};
 
 class BandCounts : public QObject {
     Q_OBJECT
@@ -34,7 +43,7 @@ public:
     // Opens the menu at `globalPos`, its current count checked; `fromKeyboard` makes that item the
     // active one.
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
-    QMenu* menu() const { return menu_; } // none until it is first opened
+    CountMenu* menu() const { return menu_; } // none until it is first opened
 
     // The band targets and pickers of a count other than four, in reading order (empty with four), and
     // the lines below the pickers: the temperature coefficient (six bands) and the other end.
@@ -58,7 +67,7 @@ private:
 
     ValuePanel* panel_;
     int count_ = 4;
-    QMenu* menu_ = nullptr;
+    CountMenu* menu_ = nullptr;
     std::vector<std::optional<core::BandColour>> chosen_;
     std::vector<QWidget*> built_; // every control of the count in view, deleted on a switch
 };

@@ -92,6 +92,13 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
         for (QAction* item : menu->actions())
             items << item->text() + (item->isChecked() ? "*" : "");
         EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant");
+        // A screen reader meets a popup menu of checkable items, the current one checked.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_EQ(face->role(), QAccessible::PopupMenu);
+        QStringList spoken;
+        for (int i = 0; i < face->childCount(); ++i)
+            spoken << face->child(i)->text(QAccessible::Name) + (face->child(i)->state().checked ? "*" : "");
+        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant");
         menu->close();
     }
     clickOn(form.get(), panel->RENKOD1);
