@@ -54,7 +54,8 @@ constexpr Place OtherEndLine{120, 2325, 4515, 195};
 
 constexpr controls::OLE_COLOR DarkGreen = 0x00008000; // the temperature coefficient
 
-const char* const Hint = "Bant sayısı (3, 4, 5 ya da 6): sağ tıklayın ya da Shift+F10.";
+const char* const Hint =
+    "Bant sayısını (3, 4, 5 ya da 6) değiştirmek için sağ tıklayın ya da Shift+F10'a basın.";
 
 int swatchColumn(core::BandColour colour) {
     switch (colour) {

@@ -18,7 +18,8 @@ from atspi_support import children, find, find_all, main_window, press, run, sho
 
 # IEC 60062: what each colour gives a band of each role.
 DIGITS = ["SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI", "YEŞİL", "MAVİ", "MOR", "GRİ", "BEYAZ"]
-MULTIPLIERS = dict({name: power for power, name in enumerate(DIGITS)}, **{"ALTIN": -1, "GÜMÜŞ": -2, "PEMBE": -3})
+MULTIPLIERS = dict({name: power for power, name in enumerate(DIGITS)},
+                   **{"ALTIN": -1, "GÜMÜŞ": -2, "PEMBE": -3})
 # Grey as the four-band picker gives it, 0.05 (IEC 60062:2016 gives 0.01).
 TOLERANCES = {"KAHVERENGİ": "1", "KIRMIZI": "2", "TURUNCU": "0.05", "SARI": "0.02", "YEŞİL": "0.5",
               "MAVİ": "0.25", "MOR": "0.1", "GRİ": "0.05", "ALTIN": "5", "GÜMÜŞ": "10"}
@@ -152,7 +153,8 @@ def reading(check, value, count, rng):
     shown = wait_for(lambda: resistance in labels(value) and tolerance in labels(value), 5)
     check.expect(shown, "%s reads %r %r: %r" % (" ".join(colours), resistance, tolerance, labels(value)))
     if coefficient:
-        check.expect(coefficient in labels(value), "%s: %r in %r" % (" ".join(colours), coefficient, labels(value)))
+        check.expect(coefficient in labels(value),
+                     "%s: %r in %r" % (" ".join(colours), coefficient, labels(value)))
 
 
 def check_band_counts(check, program):
