@@ -45,12 +45,12 @@ constexpr CountLayout Layouts[] = {
 
 // The pickers open where the four-band ones do. With no band value labels under their swatches they
 // are lower, so that the two lines under them stay in view while one is open.
-constexpr Place PickerPlace{120, 1560, 4515, 540};
+constexpr Place PickerPlace{120, 1560, 4515, 525};
 // Thirteen swatch columns, one colour to a column in every picker: the digits black to white, silver
 // and gold as the four-band pickers have them, then pink. A colour a role does not have leaves a gap.
-constexpr int SwatchLeft = 60, SwatchStep = 340, SwatchTop = 225, SwatchWidth = 300, SwatchHeight = 255;
-constexpr Place TemperatureLine{120, 2130, 4515, 195};
-constexpr Place OtherEndLine{120, 2325, 4515, 195};
+constexpr int SwatchLeft = 60, SwatchStep = 340, SwatchTop = 210, SwatchWidth = 300, SwatchHeight = 255;
+constexpr Place TemperatureLine{120, 2110, 4515, 195};
+constexpr Place OtherEndLine{120, 2290, 4515, 195};
 
 constexpr controls::OLE_COLOR DarkGreen = 0x00008000; // the temperature coefficient
 
