@@ -104,7 +104,7 @@ bool BandCounts::eventFilter(QObject* watched, QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QRect resistor =
             panel_->Shape1->geometry().united(panel_->Shape2->geometry()).united(panel_->Shape3->geometry());
-        // Only the body, the end caps and the leads: a band tells its own colour, if any.
+        // Only the body and the end caps: a band tells its own colour, if it has one.
         if (resistor.contains(help->pos()) && panel_->childAt(help->pos()) == nullptr) {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(Hint), panel_, resistor);
             return true;
@@ -122,7 +122,6 @@ void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
         for (int n = 3; n <= 6; ++n) {
             QAction* item = menu_->addAction(QStringLiteral("%1 bant").arg(n));
             item->setCheckable(true);
-            item->setData(n);
             group->addAction(item);
             connect(item, &QAction::triggered, this, [this, n] { setCount(n); });
         }
