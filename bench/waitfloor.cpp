@@ -3,13 +3,16 @@
 // where the program's stands, builds a fresh window of the code table window's size (466 x 431) with
 // a 2-pixel box frame and one label with the code table window's caption, closed and destroyed by a
 // click, as the chart is; its second button changes the text of a label in the captions' face, where
-// the program shows a band's value.
+// the program shows a band's value; a right click on a label opens a menu whose items build a row of
+// that many labels afresh, where the program changes its count of bands.
 
 #include "bench/waitfloor.h"
 
 #include "controls/fonts.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -48,6 +51,35 @@ FloorWindow::FloorWindow() {
         value_->setText(value_->text() == QStringLiteral("4.7   KOhm") ? QStringLiteral("470   Ohm")
                                                                        : QStringLiteral("4.7   KOhm"));
     });
+    auto* count = new QLabel(QStringLiteral("DiRENÇ:"), this);
+    count->setGeometry(CountArea);
+    menu_ = new QMenu(this);
+    for (int n = 3; n <= 6; ++n)
+        connect(menu_->addAction(QStringLiteral("%1 bant").arg(n)), &QAction::triggered, this,
+                [this, n] { buildBands(n); });
+    buildBands(4);
+}
+
+void FloorWindow::contextMenuEvent(QContextMenuEvent* e) {
+    if (CountArea.contains(e->pos()))
+        menu_->popup(e->globalPos());
+}
+
+void FloorWindow::buildBands(int count) {
+    for (QLabel* band : bands_)
+        delete band;
+    bands_.clear();
+    const int width = BandArea.width() / (2 * count);
+    for (int k = 0; k < count; ++k) {
+        auto* band = new QLabel(this);
+        band->setGeometry(BandArea.left() + 2 * k * width, BandArea.top(), width, BandArea.height());
+        band->setAutoFillBackground(true);
+        QPalette grey = band->palette();
+        grey.setColor(QPalette::Window, QColor(100, 100, 100));
+        band->setPalette(grey);
+        band->show();
+        bands_.push_back(band);
+    }
 }
 
 } // namespace bench

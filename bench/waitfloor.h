@@ -5,7 +5,10 @@
 #include <QFrame>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
+class QMenu;
 
 namespace bench {
 
@@ -20,15 +23,25 @@ protected:
 };
 
 // The main window of the floor: "TABLO" opens a new FloorTable, the second button changes the text of
-// the label in ValueArea.
+// the label in ValueArea; a right click on the label in CountArea opens a menu of four counts, each of
+// which builds a row of that many labels in BandArea afresh.
 class FloorWindow : public QWidget {
 public:
     FloorWindow();
 
     static constexpr QRect ValueArea{124, 74, 100, 13};
+    static constexpr QRect CountArea{124, 100, 100, 13};
+    static constexpr QRect BandArea{38, 120, 230, 40};
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void buildBands(int count);
+
     QLabel* value_;
+    QMenu* menu_;
+    std::vector<QLabel*> bands_;
 };
 
 } // namespace bench

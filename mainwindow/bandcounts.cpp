@@ -188,22 +188,32 @@ void BandCounts::build() {
         temperatureLine->setForeColour(DarkGreen);
     }
     otherEndLine = line("TERSLB", OtherEndLine);
-    for (int k = 0; k < int(roles.size()); ++k)
-        createPicker(k, roles[std::size_t(k)]);
+    // A picker is made when its band is first clicked, so that a switch builds no more than it shows.
+    pickers.assign(roles.size(), nullptr);
     chosen_.assign(roles.size(), std::nullopt);
-    chainSwatches();
 }
 
-void BandCounts::createPicker(int band, core::BandRole role) {
+controls::Frame* BandCounts::picker(int band) {
+    controls::Frame*& made = pickers[std::size_t(band)];
+    if (made != nullptr)
+        return made;
+    const core::BandRole role = core::BandRoles(count_)[std::size_t(band)];
     const std::string_view caption = core::BandCaption(count_, band);
-    auto* picker = new controls::Frame(QString::fromUtf8(caption), panel_);
-    picker->setObjectName(QStringLiteral("BANTFR(%1)").arg(band));
-    picker->setCaptionFont(boldFont());
-    placeTwips(picker, PickerPlace.left, PickerPlace.top, PickerPlace.width, PickerPlace.height);
-    picker->hide();
-    picker->raise(); // over everything else in the panel, as the four-band pickers lie
+    made = new controls::Frame(QString::fromUtf8(caption), panel_);
+    made->setObjectName(QStringLiteral("BANTFR(%1)").arg(band));
+    made->setCaptionFont(boldFont());
+    placeTwips(made, PickerPlace.left, PickerPlace.top, PickerPlace.width, PickerPlace.height);
+    made->raise(); // over everything else in the panel, as the four-band pickers lie
+    // The swatches take the focus where the four-band ones do, after the last of them, in reading
+    // order: after those of the pickers of earlier bands.
+    QWidget* previous = panel_->PIC[0];
+    for (int k = 0; k < band; ++k)
+        if (pickers[std::size_t(k)] != nullptr)
+            if (const auto swatches = pickers[std::size_t(k)]->findChildren<controls::Swatch*>();
+                !swatches.isEmpty())
+                previous = swatches.back();
     for (const core::BandColour colour : core::ColoursForRole(role)) {
-        auto* swatch = new controls::Swatch(picker);
+        auto* swatch = new controls::Swatch(made);
         const int column = swatchColumn(colour);
         swatch->setObjectName(QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(column));
         placeTwips(swatch, SwatchLeft + SwatchStep * column, SwatchTop, SwatchWidth, SwatchHeight);
@@ -214,19 +224,11 @@ void BandCounts::createPicker(int band, core::BandRole role) {
         swatch->setAccessibleDescription(
             QString::fromUtf8(core::SwatchSpokenDescription(caption, core::RoleValueText(role, colour))));
         connect(swatch, &controls::Swatch::clicked, this, [this, band, colour] { choose(band, colour); });
+        QWidget::setTabOrder(previous, swatch);
+        previous = swatch;
     }
-    pickers.push_back(picker);
-    built_.push_back(picker);
-}
-
-// The swatches take the focus where the four-band ones do, after the last of them, in reading order.
-void BandCounts::chainSwatches() {
-    QWidget* previous = panel_->PIC[0];
-    for (controls::Frame* picker : pickers)
-        for (controls::Swatch* swatch : picker->findChildren<controls::Swatch*>(Qt::FindDirectChildrenOnly)) {
-            QWidget::setTabOrder(previous, swatch);
-            previous = swatch;
-        }
+    built_.push_back(made);
+    return made;
 }
 
 // What "DEĞERiNi BUL" does to the bands of the other counts: the reset grey, nothing chosen, the lines
@@ -243,8 +245,10 @@ void BandCounts::reset() {
 
 // One picker is open at a time.
 void BandCounts::openPicker(int band) {
-    for (int k = 0; k < int(pickers.size()); ++k)
-        pickers[std::size_t(k)]->setVisible(k == band);
+    for (controls::Frame* other : pickers)
+        if (other != nullptr)
+            other->hide();
+    picker(band)->show();
 }
 
 void BandCounts::choose(int band, core::BandColour colour) {

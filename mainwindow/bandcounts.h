@@ -45,8 +45,9 @@ public:
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
     CountMenu* menu() const { return menu_; } // none until it is first opened
 
-    // The band targets and pickers of a count other than four, in reading order (empty with four), and
-    // the lines below the pickers: the temperature coefficient (six bands) and the other end.
+    // The band targets and pickers of a count other than four, in reading order (empty with four; a
+    // picker none until its band is first clicked), and the lines below the pickers: the temperature
+    // coefficient (six bands) and the other end.
     std::vector<controls::Label*> bands;
     std::vector<controls::Frame*> pickers;
     controls::Label* temperatureLine = nullptr;
@@ -59,11 +60,10 @@ private:
     void build();
     void clear();
     void reset();
-    void createPicker(int band, core::BandRole role);
+    controls::Frame* picker(int band); // made at its first use
     void openPicker(int band);
     void choose(int band, core::BandColour colour);
     void showReading();
-    void chainSwatches();
 
     ValuePanel* panel_;
     int count_ = 4;

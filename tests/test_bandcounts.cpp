@@ -146,8 +146,12 @@ TEST_F(BandCountsTest, ACountResetsThePanelWithThatManyBandsAndDegeriniBulKeepsI
             EXPECT_EQ(band->backColour(), core::ResetGrey);
             names << said(band);
         }
-        for (controls::Frame* picker : counts->pickers)
-            pickerCaptions << picker->caption();
+        for (controls::Label* band : counts->bands) {
+            clickOn(form.get(), band);
+            for (controls::Frame* picker : counts->pickers)
+                if (picker != nullptr && picker->isVisible())
+                    pickerCaptions << picker->caption();
+        }
         EXPECT_EQ(names.join(' '), captions);
         EXPECT_EQ(pickerCaptions.join(' '), captions);
         for (int k = 0; k < 4; ++k) {
@@ -193,7 +197,8 @@ TEST_F(BandCountsTest, BandsStandOnTheCapsAndTheBodyAndOnePickerOpensAtATime) {
         for (std::size_t k = 0; k < bands.size(); ++k) {
             clickOn(form.get(), bands[k]);
             for (std::size_t j = 0; j < bands.size(); ++j)
-                EXPECT_EQ(counts->pickers[j]->isVisible(), j == k) << k << " " << j;
+                EXPECT_EQ(counts->pickers[j] != nullptr && counts->pickers[j]->isVisible(), j == k)
+                    << k << " " << j;
             EXPECT_EQ(counts->pickers[k]->geometry().topLeft(), panel->RENKFR1[0]->geometry().topLeft());
         }
     }
@@ -278,12 +283,14 @@ TEST_F(BandCountsTest, BandsAndSwatchesAreNamedAsTheFourBandOnesAre) {
     pick(2, BandColour::Yellow);
     EXPECT_EQ(said(counts->bands[2]), "3.BAND: SARI");
     EXPECT_EQ(counts->bands[2]->toolTip(), "3.BAND: SARI");
+    clickOn(form.get(), counts->bands[3]);
     controls::Swatch* pink = swatchOf(3, BandColour::Pink);
     ASSERT_NE(pink, nullptr);
     EXPECT_EQ(said(pink), "PEMBE");
     EXPECT_EQ(pink->toolTip(), "PEMBE");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(pink)->text(QAccessible::Description),
               QString::fromUtf8("ÇARPAN için renk, değeri -3"));
+    clickOn(form.get(), counts->bands[4]);
     EXPECT_EQ(swatchOf(4, BandColour::Black), nullptr) << "black is no tolerance";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(swatchOf(4, BandColour::Orange))
                   ->text(QAccessible::Description),
