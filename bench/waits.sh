@@ -9,8 +9,8 @@
 # its picker is drawn; a click on a swatch of that picker until the value is drawn. The floor's second
 # button stands for both clicks. By the clock only, the band count: a right click on the resistor's
 # body until its menu is drawn, and a click on an item until the bands are drawn again; the floor pops
-# a menu up on a label and builds a row of labels afresh. Each process starts, is left idle for a second, then gets one first
-# opening, the later openings and the clicks. On a private Xvfb server with a session bus running, as
+# a menu up on a label and builds a row of labels afresh. Each process starts, is left idle for a
+# second, then gets one first opening, the later openings and the clicks. On a private Xvfb server with a session bus running, as
 # on a desktop, the program and the floor run in turn, run by run, at QT_SCALE_FACTOR 1 and 2. The
 # stopwatch (bench/clickwatch.cpp) clicks through the X server's test extension and stops at the
 # first damage where the answer is drawn. Prints medians and quartiles, the ratios of the program to
