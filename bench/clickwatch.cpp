@@ -8,6 +8,7 @@
 //   clickwatch WINDOW X Y area AX AY AW AH    until the first picture over the area AX,AY AWxAH of WINDOW
 //   clickwatch WINDOW X Y gone                until WINDOW is unmapped or destroyed
 //
+// A last word "right" clicks the right button instead of the left (a menu opened at the point).
 // Points and areas are in WINDOW's pixels. The pointer is moved to the point first and left to settle,
 // so that what the program draws as the pointer enters is not timed; the clock starts as the button
 // goes down, and the button comes up at once after, as in a quick click. An answer not seen within
@@ -55,6 +56,10 @@ void fakeInput(xcb_connection_t* x, xcb_window_t root, uint8_t type, uint8_t det
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool right = argc >= 6 && std::strcmp(argv[argc - 1], "right") == 0;
+    if (right)
+        --argc;
+    const uint8_t button = right ? 3 : 1;
     const std::string mode = argc >= 5 ? argv[4] : "";
     if (!(mode == "window" && argc == 5) && !(mode == "gone" && argc == 5) && !(mode == "area" && argc == 9))
         fail("usage: clickwatch WINDOW X Y (window | gone | area AX AY AW AH)");
@@ -96,8 +101,8 @@ int main(int argc, char* argv[]) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(c))
                 free(event);
             start = nowMs();
-            fakeInput(c, root, XCB_BUTTON_PRESS, 1);
-            fakeInput(c, root, XCB_BUTTON_RELEASE, 1);
+            fakeInput(c, root, XCB_BUTTON_PRESS, button);
+            fakeInput(c, root, XCB_BUTTON_RELEASE, button);
             xcb_flush(c);
             clicked = true;
         }

@@ -7,8 +7,10 @@
 # The waits: a click on "TABLO" until the first picture in the code table window, at the first opening
 # of a process and at later ones (each closed again by a click on it); a click on the first band until
 # its picker is drawn; a click on a swatch of that picker until the value is drawn. The floor's second
-# button stands for both clicks. Each process starts, is left idle for a second, then gets one first
-# opening, the later openings and the clicks. On a private Xvfb server with a session bus running, as
+# button stands for both clicks. By the clock only, the band count: a right click on the resistor's
+# body until its menu is drawn, and a click on an item until the bands are drawn again; the floor pops
+# a menu up on a label and builds a row of labels afresh. Each process starts, is left idle for a
+# second, then gets one first opening, the later openings and the clicks. On a private Xvfb server with a session bus running, as
 # on a desktop, the program and the floor run in turn, run by run, at QT_SCALE_FACTOR 1 and 2. The
 # stopwatch (bench/clickwatch.cpp) clicks through the X server's test extension and stops at the
 # first damage where the answer is drawn. Prints medians and quartiles, the ratios of the program to
@@ -69,6 +71,11 @@ VALUE, FLOOR_BUTTON = (124, 74, 100, 13), (88, 26)
 # The code table window's middle, where a click closes it: on the chart, and on the floor's window.
 TABLE_MIDDLE = (233, 215)
 WAITS = ["first opening", "later openings", "band to picker", "swatch to value"]
+# The band count, by the clock only: a right click on the body (the floor: on its label) until the
+# menu is drawn, and a click on an item, 5 and 3 bands in turn, until the bands are drawn again.
+COUNT_POINT = {"direnc": (216, 112), "floor": (174, 106)}
+BAND_AREA = {"direnc": (72, 94, 153, 35), "floor": (38, 120, 230, 40)}
+COUNT_WAITS = ["menu opened", "count switched"]
 
 
 def start(path, scale, tool=()):
@@ -92,9 +99,10 @@ def area(rect, scale):
     return ["area", *(str(v * scale) for v in rect)]
 
 
-def session(name, scale, process, window, later, clicks, pause):
-    """One process's waits in milliseconds: the first opening, the later ones, the two clicks."""
-    times = {wait: [] for wait in WAITS}
+def session(name, scale, process, window, later, clicks, pause, counts=False):
+    """One process's waits in milliseconds: the first opening, the later ones, the two clicks, and
+    with `counts` the band count's menu and switch."""
+    times = {wait: [] for wait in WAITS + COUNT_WAITS}
     for opening in range(1 + later):
         ms, table = click(window, TABLE, scale, "window")
         times["first opening" if opening == 0 else "later openings"].append(float(ms))
@@ -112,7 +120,25 @@ def session(name, scale, process, window, later, clicks, pause):
                 times[wait].append(float(click(window, FLOOR_BUTTON, scale, *area(VALUE, scale))[0]))
                 time.sleep(pause)
         time.sleep(pause)
+    if counts:
+        for i in range(clicks):
+            ms, menu = click(window, COUNT_POINT[name], scale, "window", "right")
+            times["menu opened"].append(float(ms))
+            time.sleep(pause)
+            main, opened = geometry(window), geometry(menu)
+            item = (opened[2] // scale // 2, opened[3] // scale * (5 if i % 2 == 0 else 1) // 8)
+            x, y, w, h = BAND_AREA[name]
+            shift = ((opened[0] - main[0]) // scale, (opened[1] - main[1]) // scale)
+            times["count switched"].append(
+                float(click(menu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
+            time.sleep(pause)
     return times
+
+
+def geometry(window):
+    values = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 def quartiles(values):
@@ -123,26 +149,26 @@ def quartiles(values):
 
 
 for scale in (1, 2) if not os.environ.get("WAITS_COUNT_ONLY") else ():
-    times = {name: {wait: [] for wait in WAITS} for name in programs}
+    times = {name: {wait: [] for wait in WAITS + COUNT_WAITS} for name in programs}
     # Per run, the median of each wait within the run: the rounds' ratios are taken from these.
-    per_run = {name: {wait: [] for wait in WAITS} for name in programs}
+    per_run = {name: {wait: [] for wait in WAITS + COUNT_WAITS} for name in programs}
     for run in range(runs + 1):  # the first round warms the files and caches up and is not counted
         for name, path in programs.items():
             process, window = start(path, scale)
             time.sleep(1)
-            got = session(name, scale, process, window, later, clicks, 0.15)
+            got = session(name, scale, process, window, later, clicks, 0.15, counts=True)
             process.kill()
             process.wait()
             if run == 0:
                 continue
-            for wait in WAITS:
+            for wait in WAITS + COUNT_WAITS:
                 times[name][wait] += got[wait]
                 per_run[name][wait].append(statistics.median(got[wait]))
     print(f"Scale {scale}: {runs} runs of each, in turn, each with one first opening, {later} later "
           f"openings and {clicks} clicks of each kind")
     print(f"  {'wait, ms':18} {'direnc: median':>15} {'q1':>6} {'q3':>6}   {'floor: median':>14} "
           f"{'q1':>6} {'q3':>6}   {'ratio':>6} {'run by run':>10}")
-    for wait in WAITS:
+    for wait in WAITS + COUNT_WAITS:
         d, f = times["direnc"][wait], times["floor"][wait]
         dq, fq = quartiles(d), quartiles(f)
         ratio = statistics.median(d) / statistics.median(f)

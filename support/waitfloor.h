@@ -4,17 +4,22 @@
 // where the program's stands, builds a fresh window of the code table window's size (466 x 431) with
 // a 2-pixel box frame and one label with the code table window's caption, closed and destroyed by a
 // click, as the chart is; its second button changes the text of a label in the captions' face, where
-// the program shows a band's value. Shared by the floor program (bench/floor_waits.cpp) and the soak
-// test, which holds the code table window's memory against the floor's window; written here in full,
-// so that the support library itself needs no Qt.
+// the program shows a band's value; a right click on a label opens a menu whose items build a row of
+// that many labels afresh, where the program changes its count of bands. Shared by the floor program
+// (bench/floor_waits.cpp) and the soak test, which holds the code table window's memory against the floor's
+// window; written here in full, so that the support library itself needs no Qt.
 
 #include "controls/fonts.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+
+#include <vector>
 
 namespace bench {
 
@@ -42,10 +47,13 @@ protected:
 };
 
 // The main window of the floor: "TABLO" opens a new FloorTable, the second button changes the text of
-// the label in ValueArea.
+// the label in ValueArea; a right click on the label in CountArea opens a menu of four counts, each of
+// which builds a row of that many labels in BandArea afresh.
 class FloorWindow : public QWidget {
 public:
     static constexpr QRect ValueArea{124, 74, 100, 13};
+    static constexpr QRect CountArea{124, 100, 100, 13};
+    static constexpr QRect BandArea{38, 120, 230, 40};
 
     FloorWindow() {
         setWindowTitle(QStringLiteral("DiRENCiN DEGERiNi VE RENGiNi BUL."));
@@ -63,10 +71,42 @@ public:
             value_->setText(value_->text() == QStringLiteral("4.7   KOhm") ? QStringLiteral("470   Ohm")
                                                                            : QStringLiteral("4.7   KOhm"));
         });
+        auto* count = new QLabel(QStringLiteral("DiRENÇ:"), this);
+        count->setGeometry(CountArea);
+        menu_ = new QMenu(this);
+        for (int n = 3; n <= 6; ++n)
+            connect(menu_->addAction(QStringLiteral("%1 bant").arg(n)), &QAction::triggered, this,
+                    [this, n] { buildBands(n); });
+        buildBands(4);
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (CountArea.contains(e->pos()))
+            menu_->popup(e->globalPos());
     }
 
 private:
+    void buildBands(int count) {
+        for (QLabel* band : bands_)
+            delete band;
+        bands_.clear();
+        const int width = BandArea.width() / (2 * count);
+        for (int k = 0; k < count; ++k) {
+            auto* band = new QLabel(this);
+            band->setGeometry(BandArea.left() + 2 * k * width, BandArea.top(), width, BandArea.height());
+            band->setAutoFillBackground(true);
+            QPalette grey = band->palette();
+            grey.setColor(QPalette::Window, QColor(100, 100, 100));
+            band->setPalette(grey);
+            band->show();
+            bands_.push_back(band);
+        }
+    }
+
     QLabel* value_;
+    QMenu* menu_;
+    std::vector<QLabel*> bands_;
 };
 
 } // namespace bench
