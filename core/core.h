@@ -1,9 +1,10 @@
 #pragma once
 // The colour code of fixed resistors, standard library only, in two kinds of file:
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
-// the other markings and what the result labels tell: bandcode, markedvalue, eseries, smdcode, resulttips.
+// the other markings and the labels' tips: bandcode, bandcounts, markedvalue, eseries, smdcode, resulttips.
 
 #include "core/bandcode.h"
+#include "core/bandcounts.h"
 #include "core/bands.h"
 #include "core/colours.h"
 #include "core/conversions.h"

@@ -5,6 +5,7 @@
 #include "controls/picturebutton.h"
 #include "controls/twips.h"
 #include "controls/window.h"
+#include "mainwindow/bandcounts.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/helppanel.h"
 #include "mainwindow/valuepanel.h"
@@ -103,6 +104,7 @@ void Form1::createPanels() {
         placeTwips(panel, 0, 810, 5055, 2535);
     FR2->hide();
     HELPFR->hide();
+    new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
 }
 
 void Form1::setFocusOrder() {

@@ -9,8 +9,12 @@
 namespace mainwindow {
 
 void showBand(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour, bool named) {
+    showBandAs(band, caption, colour, named ? core::BandSpokenName(caption, colour) : std::nullopt);
+}
+
+void showBandAs(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour,
+                const std::optional<std::string>& spoken) {
     band->setBackColour(colour);
-    const std::optional<std::string> spoken = named ? core::BandSpokenName(caption, colour) : std::nullopt;
     band->setAccessibleName(QString::fromUtf8(spoken.value_or(std::string(caption))));
     band->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace controls {
@@ -56,6 +58,9 @@ inline controls::Line* addLead(QWidget* panel, const char* name, int x1, int y1,
 // those who cannot tell the colour itself ("1.BAND: SARI"); any other colour (a start colour, the reset
 // grey) leaves the band known by its caption alone, without a tooltip.
 void showBand(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour, bool named = true);
+// The same with what a screen reader calls the band given: `spoken`, or the caption where none.
+void showBandAs(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour,
+                const std::optional<std::string>& spoken);
 
 // The bold screen font of the results, the band pickers' captions, the colour panel's button and the
 // help panel's caption.

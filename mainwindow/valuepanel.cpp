@@ -214,6 +214,7 @@ void ValuePanel::reset() {
     TOLDEGER->setCaption(QString());
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
+    emit wasReset();
 }
 
 // The range and the series of the value, shown only when the pointer rests on it (or a screen reader

@@ -23,6 +23,10 @@ public:
     // grey, band 1 first; DEGER then TOLDEGER become empty; then TX1 to TX4. Open pickers stay open.
     void reset();
 
+    // The range and the series of the value shown, as DEGER's tooltip and description; the empty text
+    // for none.
+    void showValueTip(const QString& tip);
+
     // Band n (1 to 4) is element n - 1 of each: its target, its band value text and its picker.
     std::array<controls::Label*, 4> bands() const { return {RENKOD1, RENKOD2, RENKOD3, RENKOD4}; }
     std::array<controls::TextBox*, 4> bandTexts() const { return {TX1, TX2, TX3, TX4}; }
@@ -44,6 +48,10 @@ public:
     controls::Line *Line1 = nullptr, *Line2 = nullptr;
     controls::Label *DEGER = nullptr, *TOLDEGER = nullptr, *Label1 = nullptr, *Label2 = nullptr;
 
+signals:
+    // Every reset has happened: what the panel has beyond its four bands (bandcounts.h) resets too.
+    void wasReset();
+
 public slots:
     void RENKOD1_Click();
     void RENKOD2_Click();
@@ -59,7 +67,6 @@ private:
     void createDrawing();
     void createResults();
     void connectClicks();
-    void showValueTip(const QString& tip);
 };
 
 } // namespace mainwindow

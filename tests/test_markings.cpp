@@ -106,8 +106,8 @@ TEST(ReadValueText, ReadsValuesAsPeopleWriteThem) {
         {"1234567890123456", "refused: Değer en çok 15 anlamlı rakamla yazılabilir."},
         // A value read without the "0" before its mark must read again as it is written back.
         {"0." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
-        {"." + std::string(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
-        {"." + std::string(39, '0') + "4",
+        {std::string(".").append(38, '0') + "4", "0." + std::string(38, '0') + "4 Ohm"},
+        {std::string(".").append(39, '0') + "4",
          "refused: Değer en çok 40 rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil)."},
         {std::string("1").append(300, '0'),
          "refused: Değer en çok 40 rakamla yazılabilir (baştaki ve sondaki sıfırlar dahil)."},
@@ -565,6 +565,134 @@ TEST(ResultTips, TheColourPanelTellsWhetherTheValueIsStandardOrItsNearestOnes) {
     EXPECT_EQ(StandardValueTip("999"), "Standart değer değil.\nEn yakın E24 değerleri: 910 Ohm ve 1000 Ohm\n"
                                        "En yakın E96 değerleri: 976 Ohm ve 1000 Ohm");
     EXPECT_EQ(StandardValueTip("0"), "Standart değer değil.");
+}
+
+// The other band counts of the value panel: each role offers the colours IEC 60062 gives it, with
+// what each stands for there.
+TEST(BandCounts, EachRoleOffersTheColoursIec60062GivesIt) {
+    using enum BandColour;
+    const std::vector<std::pair<BandRole, std::vector<BandColour>>> offered = {
+        {BandRole::Digit, {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White}},
+        {BandRole::Multiplier,
+         {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver, Pink}},
+        {BandRole::Tolerance, {Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, Gold, Silver}},
+        {BandRole::TemperatureCoefficient, {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey}},
+    };
+    for (const auto& [role, colours] : offered)
+        EXPECT_EQ(ColoursForRole(role), colours) << int(role);
+    const std::vector<std::tuple<BandRole, BandColour, std::optional<std::string>>> values = {
+        {BandRole::Digit, Black, "0"},
+        {BandRole::Digit, White, "9"},
+        {BandRole::Digit, Gold, std::nullopt},
+        {BandRole::Multiplier, Gold, "-1"},
+        {BandRole::Multiplier, Silver, "-2"},
+        {BandRole::Multiplier, Pink, "-3"},
+        {BandRole::Multiplier, White, "9"},
+        {BandRole::Tolerance, Orange, "0.05"},
+        {BandRole::Tolerance, Yellow, "0.02"},
+        {BandRole::Tolerance, Silver, "10"},
+        {BandRole::Tolerance, Black, std::nullopt},
+        {BandRole::TemperatureCoefficient, Black, "250"},
+        {BandRole::TemperatureCoefficient, Yellow, "25"},
+        {BandRole::TemperatureCoefficient, Grey, "1"},
+        {BandRole::TemperatureCoefficient, White, std::nullopt},
+    };
+    for (const auto& [role, colour, text] : values)
+        EXPECT_EQ(RoleValueText(role, colour), text) << int(role) << " " << BandColourName(colour);
+}
+
+TEST(BandCounts, BandsAreCaptionedInReadingOrderAndPinkHasASwatchColourOfItsOwn) {
+    const std::vector<std::pair<int, std::string>> captions = {
+        {3, "1.BAND 2.BAND ÇARPAN "},
+        {4, "1.BAND 2.BAND ÇARPAN TOLERANS "},
+        {5, "1.BAND 2.BAND 3.BAND ÇARPAN TOLERANS "},
+        {6, "1.BAND 2.BAND 3.BAND ÇARPAN TOLERANS SICAKLIK KATSAYISI "},
+    };
+    for (const auto& [count, expected] : captions) {
+        std::string joined;
+        for (int band = 0; band < count; ++band)
+            joined += std::string(BandCaption(count, band)) + " ";
+        EXPECT_EQ(joined, expected);
+    }
+    EXPECT_EQ(BandSwatchColour(BandColour::Pink), 0x00CBC0FFu);
+    EXPECT_EQ(BandSwatchColour(BandColour::Black), 0x80000007u); // as the pickers: a system colour
+    EXPECT_EQ(BandSwatchColour(BandColour::Yellow), 0x0000FFFFu);
+    EXPECT_EQ(BandSwatchColour(BandColour::Gold), 0x0000C0C0u);
+    EXPECT_EQ(BandSwatchColour(BandColour::Silver), 0x8000000Bu);
+}
+
+// What the window shows for a 3-, 5- or 6-band part is what the companion prints for the same
+// colours (its "deger" command: MarkedValueText of ReadBands, its lines of the temperature coefficient
+// and of the other end), for every combination the pickers offer: the same value, written by the
+// result label's rule, the same tolerance text, coefficient, other end and refusal.
+TEST(BandCounts, EveryCombinationReadsAsTheCompanionPrintsIt) {
+    auto ohms = [](std::string_view text) { return ReadValueText(text).value; };
+    for (const int count : {3, 5, 6}) {
+        const std::vector<BandRole> roles = BandRoles(count);
+        std::vector<std::vector<BandColour>> offered;
+        for (const BandRole role : roles)
+            offered.push_back(ColoursForRole(role));
+        std::vector<std::size_t> at(roles.size(), 0);
+        std::vector<BandColour> bands(roles.size());
+        for (bool more = true; more;) {
+            for (std::size_t k = 0; k < roles.size(); ++k)
+                bands[k] = offered[k][at[k]];
+            std::string named;
+            for (const BandColour c : bands)
+                named += std::string(BandColourName(c)) + " ";
+            const PanelReading shown = ReadPanelBands(bands);
+            const Reading<MarkedValue> companion = ReadBands(bands);
+            if (!companion.value) {
+                ASSERT_EQ(shown.refusal, companion.refusal) << named;
+                ASSERT_EQ(shown.resistance, "") << named;
+            } else {
+                const MarkedValue& value = *companion.value;
+                const std::string line = MarkedValueText(value); // "4.7 KOhm +/- %20"
+                const std::size_t split = line.find(" +/- %");
+                ASSERT_NE(split, std::string::npos) << line;
+                ASSERT_EQ(ohms(shown.resistance), ohms(line.substr(0, split))) << named;
+                ASSERT_EQ(ResistanceText(DecimalText(value.ohms)), shown.resistance) << named;
+                ASSERT_EQ(shown.tolerance, line.substr(split + 1)) << named;
+                ASSERT_EQ(shown.temperatureCoefficient,
+                          value.temperatureCoefficient
+                              ? "SICAKLIK KATSAYISI: " + std::to_string(*value.temperatureCoefficient) +
+                                    " ppm/K"
+                              : "")
+                    << named;
+                const OtherEnd otherEnd = ReadFromTheOtherEnd(bands);
+                if (otherEnd.reversed)
+                    ASSERT_EQ(shown.otherEnd,
+                              "Ters okuma: " + ResistanceText(DecimalText(otherEnd.reversed->ohms)) + " (" +
+                                  std::string(StandardReadingsText(otherEnd)) + ")")
+                        << named;
+                else
+                    ASSERT_EQ(shown.otherEnd, "") << named;
+            }
+            more = false;
+            for (std::size_t k = roles.size(); k-- > 0;) {
+                if (++at[k] < offered[k].size()) {
+                    more = true;
+                    break;
+                }
+                at[k] = 0;
+            }
+        }
+    }
+}
+
+// The part a kit gets soldered in the wrong way round: 10 KOhm read backwards is 120 Ohm.
+TEST(BandCounts, TheOtherEndIsToldWithItsValueAndWhichReadingIsStandard) {
+    using enum BandColour;
+    const std::vector<std::pair<std::vector<BandColour>, std::string>> rows = {
+        {{Brown, Black, Black, Red, Brown}, "Ters okuma: 120   Ohm (iki okuma da standart)"},
+        {{Brown, Black, Black, Orange, Red}, "Ters okuma: 230   Ohm (yalnız bu okuma standart)"},
+        {{Brown, Black, Orange, Black, Red}, "Ters okuma: 203   Ohm (yalnız ters okuma standart)"},
+        {{Brown, Black, Orange, Black, Brown}, "Ters okuma: 103   Ohm (iki okuma da standart değil)"},
+        {{Brown, Black, Black, Red, Brown, Brown}, ""}, // backwards its tolerance would be black
+        {{Yellow, Violet, Red}, ""},                    // three bands have no other end
+    };
+    for (const auto& [bands, expected] : rows)
+        EXPECT_EQ(ReadPanelBands(bands).otherEnd, expected) << expected;
 }
 
 } // namespace

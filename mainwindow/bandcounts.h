@@ -1,0 +1,75 @@
+#pragma once
+// The value panel beyond its four bands: a menu on the panel (a right click anywhere but on a swatch,
+// the menu key or Shift+F10) sets the count of bands to 3, 4, 5 or 6. The other counts carry band
+// targets of their own on the same drawn resistor, one picker for each band with the colours its role
+// may have, and read the bands through the core as the companion reads them. Nothing is saved: every
+// start has four bands. The panel meets this class through its `wasReset` signal alone.
+
+#include "controls/forward.h"
+#include "core/bandcounts.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+namespace mainwindow {
+
+class ValuePanel;
+
+// The band count menu, a class of its own so that it keeps the toolkit's menu interface for screen
+// readers (its items checkable menu items): the controls' accessibility factory reads a widget of a
+// class derived from QWidget directly, as QMenu is, as a plain window.
+class CountMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    using QMenu::QMenu;
+};
+
+class BandCounts : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BandCounts(ValuePanel* panel);
+
+    int count() const { return count_; }
+
+    // What the menu's items do: `count` (3 to 6) band targets on the drawn resistor, every picker
+    // closed but the four-band ones, then the panel reset as "DEĞERiNi BUL" resets it.
+    void setCount(int count);
+
+    // Opens the menu at `globalPos`, its current count checked; `fromKeyboard` makes that item the
+    // active one.
+    void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
+    CountMenu* menu() const { return menu_; } // none until it is first opened
+
+    // The band targets and pickers of a count other than four, in reading order (empty with four), and
+    // the lines below the pickers: the temperature coefficient (six bands) and the other end.
+    std::vector<controls::Label*> bands;
+    std::vector<controls::Frame*> pickers;
+    controls::Label* temperatureLine = nullptr;
+    controls::Label* otherEndLine = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void clear();
+    void reset();
+    void createPicker(int band, core::BandRole role);
+    void openPicker(int band);
+    void choose(int band, core::BandColour colour);
+    void showReading();
+    void chainSwatches();
+
+    ValuePanel* panel_;
+    int count_ = 4;
+    CountMenu* menu_ = nullptr;
+    std::vector<std::optional<core::BandColour>> chosen_;
+    std::vector<QWidget*> built_; // every control of the count in view, deleted on a switch
+};
+
+} // namespace mainwindow

@@ -1,0 +1,299 @@
+// The value panel's other band counts: the menu that sets the count, the band targets and pickers of
+// 3, 5 and 6 bands and their results, clicked through the window; and the companion, run as a user
+// runs it, printing the same for the same colours.
+
+#include "guitest.h"
+
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/picturebutton.h"
+#include "controls/shape.h"
+#include "controls/swatch.h"
+#include "controls/textbox.h"
+#include "core/bandcounts.h"
+#include "mainwindow/bandcounts.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/valuepanel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using core::BandColour;
+using mainwindow::BandCounts;
+using namespace guitest;
+
+namespace {
+
+class BandCountsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = showMainWindow();
+        panel = form->FR1;
+        counts = panel->findChild<BandCounts*>();
+        ASSERT_NE(counts, nullptr);
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        flushDeletes();
+    }
+
+    // The menu a right click at `point` of the window opens, or none.
+    QMenu* rightClickAt(QPoint point) {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, point);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    QPoint onBody() const { return twipsIn(form.get(), panel, 3240, 870); } // right of the body's bands
+
+    // Chooses "N bant" as a user does: a right click on the body, then the item.
+    void chooseCount(int n) {
+        QMenu* menu = rightClickAt(onBody());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions())
+            if (item->text() == QStringLiteral("%1 bant").arg(n))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        ASSERT_EQ(counts->count(), n);
+    }
+
+    controls::Swatch* swatchOf(int band, BandColour colour) const {
+        const int column = colour == BandColour::Silver ? 10 : colour == BandColour::Gold ? 11 : int(colour);
+        return counts->pickers[std::size_t(band)]->findChild<controls::Swatch*>(
+            QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(column));
+    }
+    void pick(int band, BandColour colour) {
+        clickOn(form.get(), counts->bands[std::size_t(band)]);
+        ASSERT_TRUE(counts->pickers[std::size_t(band)]->isVisible());
+        clickOn(form.get(), swatchOf(band, colour));
+    }
+
+    static QString said(QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+
+    std::unique_ptr<mainwindow::Form1> form;
+    mainwindow::ValuePanel* panel = nullptr;
+    BandCounts* counts = nullptr;
+};
+
+TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboard) {
+    const QPoint places[] = {onBody(), centreIn(form.get(), panel->RENKOD1),
+                             centreIn(form.get(), panel->Label2), twipsIn(form.get(), panel, 4700, 2300)};
+    for (const QPoint& place : places) {
+        QMenu* menu = rightClickAt(place);
+        ASSERT_NE(menu, nullptr) << place.x() << "," << place.y();
+        QStringList items;
+        for (QAction* item : menu->actions())
+            items << item->text() + (item->isChecked() ? "*" : "");
+        EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant");
+        // A screen reader meets a popup menu of checkable items, the current one checked.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_EQ(face->role(), QAccessible::PopupMenu);
+        QStringList spoken;
+        for (int i = 0; i < face->childCount(); ++i)
+            spoken << face->child(i)->text(QAccessible::Name) + (face->child(i)->state().checked ? "*" : "");
+        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant");
+        menu->close();
+    }
+    clickOn(form.get(), panel->RENKOD1);
+    EXPECT_EQ(rightClickAt(centreIn(form.get(), panel->PIC[4])), nullptr) << "a swatch opens no menu";
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        form->TABLOCB->setFocus();
+        QTest::keySequence(form->TABLOCB, keys);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << keys.toString().toStdString();
+        EXPECT_EQ(menu->activeAction()->text(), "4 bant"); // the keys then move from the current count
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(counts->count(), 5);
+        chooseCount(4);
+    }
+    press(form.get(), "RENKBULCB");
+    QTest::keySequence(form->TABLOCB, QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "only while the value panel is in view";
+}
+
+// A count resets the panel as "DEĞERiNi BUL" does, with that many band targets, named by their
+// pickers' captions; "DEĞERiNi BUL" keeps the count; four bands bring the four-band view back.
+TEST_F(BandCountsTest, ACountResetsThePanelWithThatManyBandsAndDegeriniBulKeepsIt) {
+    press(form.get(), "DEGERBULCB");
+    const std::pair<int, int> fourBands[] = {{1, 4}, {2, 16}, {3, 33}, {4, 36}}; // 4.7 KOhm
+    for (const auto& [band, swatch] : fourBands) {
+        clickOn(form.get(), panel->bands()[std::size_t(band - 1)]);
+        clickOn(form.get(), panel->PIC[std::size_t(swatch)]);
+    }
+    ASSERT_EQ(panel->DEGER->text(), "4.7   KOhm");
+    clickOn(form.get(), panel->RENKOD2); // an open four-band picker closes with the switch
+
+    const std::vector<std::pair<int, QString>> rows = {
+        {5, "1.BAND 2.BAND 3.BAND ÇARPAN TOLERANS"},
+        {3, "1.BAND 2.BAND ÇARPAN"},
+        {6, "1.BAND 2.BAND 3.BAND ÇARPAN TOLERANS SICAKLIK KATSAYISI"},
+    };
+    for (const auto& [count, captions] : rows) {
+        SCOPED_TRACE(count);
+        chooseCount(count);
+        QStringList names, pickerCaptions;
+        for (controls::Label* band : counts->bands) {
+            EXPECT_TRUE(band->isVisible());
+            EXPECT_EQ(band->backColour(), core::ResetGrey);
+            names << said(band);
+        }
+        for (controls::Frame* picker : counts->pickers)
+            pickerCaptions << picker->caption();
+        EXPECT_EQ(names.join(' '), captions);
+        EXPECT_EQ(pickerCaptions.join(' '), captions);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FALSE(panel->bands()[std::size_t(k)]->isVisible());
+            EXPECT_FALSE(panel->RENKFR1[std::size_t(k)]->isVisible());
+        }
+        EXPECT_EQ(panel->DEGER->text(), "");
+        EXPECT_EQ(panel->TOLDEGER->text(), "");
+
+        // "DEĞERiNi BUL" keeps the count and clears the bands chosen, as it does with four.
+        pick(0, BandColour::Yellow);
+        press(form.get(), "DEGERBULCB");
+        EXPECT_EQ(counts->count(), count);
+        EXPECT_EQ(int(counts->bands.size()), count);
+        EXPECT_EQ(counts->bands[0]->backColour(), core::ResetGrey);
+        EXPECT_EQ(said(counts->bands[0]), "1.BAND");
+    }
+    chooseCount(4);
+    EXPECT_TRUE(counts->bands.empty());
+    EXPECT_EQ(panel->findChildren<controls::Label*>(QRegularExpression("^BANT")).size(), 0);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(panel->bands()[std::size_t(k)]->isVisible());
+        EXPECT_EQ(panel->bands()[std::size_t(k)]->backColour(), core::ResetGrey);
+        EXPECT_EQ(panel->bandTexts()[std::size_t(k)]->text(), "");
+    }
+}
+
+// The first band on the left end cap, the last on the right one, the rest spaced on the body, left to
+// right; each picker opens where the four-band ones do, one at a time.
+TEST_F(BandCountsTest, BandsStandOnTheCapsAndTheBodyAndOnePickerOpensAtATime) {
+    for (const int count : {3, 5, 6}) {
+        SCOPED_TRACE(count);
+        chooseCount(count);
+        const std::vector<controls::Label*>& bands = counts->bands;
+        EXPECT_TRUE(panel->Shape2->geometry().contains(bands.front()->geometry()));
+        EXPECT_TRUE(panel->Shape3->geometry().contains(bands.back()->geometry()));
+        for (std::size_t k = 1; k + 1 < bands.size(); ++k) {
+            EXPECT_TRUE(panel->Shape1->geometry().contains(bands[k]->geometry())) << k;
+            EXPECT_GT(bands[k]->geometry().left(), bands[k - 1]->geometry().right() + 5) << k;
+        }
+        // Over the body: a click there reaches the band.
+        EXPECT_EQ(form->childAt(centreIn(form.get(), bands[1])), bands[1]);
+        for (std::size_t k = 0; k < bands.size(); ++k) {
+            clickOn(form.get(), bands[k]);
+            for (std::size_t j = 0; j < bands.size(); ++j)
+                EXPECT_EQ(counts->pickers[j]->isVisible(), j == k) << k << " " << j;
+            EXPECT_EQ(counts->pickers[k]->geometry().topLeft(), panel->RENKFR1[0]->geometry().topLeft());
+        }
+    }
+}
+
+struct Reading {
+    std::vector<BandColour> colours;
+    const char* deger;
+    const char* toldeger;
+    const char* temperature; // the six-band line
+    const char* otherEnd;
+};
+
+// Readings through the window: each swatch sets its own band only, the results show once every band
+// is chosen, and they are what the companion prints for the same colours.
+TEST_F(BandCountsTest, ReadingsThroughTheWindowAreTheCompanions) {
+    using enum BandColour;
+    const Reading rows[] = {
+        {{Yellow, Violet, Pink}, "0.047   Ohm", "+/- %20", "", ""},
+        {{Brown, Black, Red}, "1000   Ohm", "+/- %20", "", ""},
+        {{Brown, Black, Black, Red, Brown},
+         "10   KOhm",
+         "+/- %1",
+         "",
+         "Ters okuma: 120   Ohm (iki okuma da standart)"},
+        {{Red, Red, Black, Black, Yellow},
+         "220   Ohm",
+         "+/- %0.02",
+         "",
+         "Ters okuma: 40   KOhm (yalnız bu okuma standart)"},
+        {{Violet, Brown, Green, Brown, Orange, Grey},
+         "7.15   KOhm",
+         "+/- %0.05",
+         "SICAKLIK KATSAYISI: 1 ppm/K",
+         "Ters okuma: 83.1   MOhm (yalnız bu okuma standart)"},
+        {{Blue, Grey, Black, Gold, Silver, Black},
+         "68   Ohm",
+         "+/- %10",
+         "SICAKLIK KATSAYISI: 250 ppm/K",
+         ""},
+    };
+    for (const Reading& row : rows) {
+        const int count = int(row.colours.size());
+        SCOPED_TRACE(count);
+        chooseCount(count);
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(panel->DEGER->text(), "") << "band " << k << " not chosen yet";
+            pick(k, row.colours[std::size_t(k)]);
+            EXPECT_EQ(counts->bands[std::size_t(k)]->backColour(),
+                      core::BandSwatchColour(row.colours[std::size_t(k)]));
+            for (int j = k + 1; j < count; ++j)
+                EXPECT_EQ(counts->bands[std::size_t(j)]->backColour(), core::ResetGrey) << j;
+        }
+        EXPECT_EQ(panel->DEGER->text(), row.deger);
+        EXPECT_EQ(panel->TOLDEGER->text(), row.toldeger);
+        EXPECT_EQ(counts->temperatureLine ? counts->temperatureLine->text() : QString(),
+                  QString::fromUtf8(row.temperature));
+        EXPECT_EQ(counts->otherEndLine->text(), QString::fromUtf8(row.otherEnd));
+        EXPECT_TRUE(panel->DEGER->toolTip().startsWith(QString::fromUtf8("Aralık: ")))
+            << panel->DEGER->toolTip().toStdString();
+
+        // The companion on the same colours: its first line is the same value and tolerance.
+        QStringList names;
+        for (const BandColour c : row.colours)
+            names << QString::fromUtf8(core::BandColourName(c));
+        QProcess companion;
+        companion.start(QStringLiteral(DIRENC_KOD), QStringList{QStringLiteral("deger")} + names);
+        ASSERT_TRUE(companion.waitForFinished(10000));
+        ASSERT_EQ(companion.exitCode(), 0) << companion.readAllStandardError().toStdString();
+        const QString first = QString::fromUtf8(companion.readAllStandardOutput()).section('\n', 0, 0);
+        const QString tolerance = first.section(' ', -2); // "+/- %1"
+        EXPECT_EQ(tolerance, row.toldeger) << first.toStdString();
+        const QString value = first.section(QStringLiteral(" +/- "), 0, 0); // "10 KOhm"
+        EXPECT_EQ(core::ReadValueText(value.toStdString()).value, core::ReadValueText(row.deger).value)
+            << first.toStdString();
+    }
+}
+
+// A chosen band says its colour with its caption; a swatch says what it gives; pink is "PEMBE".
+TEST_F(BandCountsTest, BandsAndSwatchesAreNamedAsTheFourBandOnesAre) {
+    chooseCount(5);
+    pick(2, BandColour::Yellow);
+    EXPECT_EQ(said(counts->bands[2]), "3.BAND: SARI");
+    EXPECT_EQ(counts->bands[2]->toolTip(), "3.BAND: SARI");
+    controls::Swatch* pink = swatchOf(3, BandColour::Pink);
+    ASSERT_NE(pink, nullptr);
+    EXPECT_EQ(said(pink), "PEMBE");
+    EXPECT_EQ(pink->toolTip(), "PEMBE");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pink)->text(QAccessible::Description),
+              QString::fromUtf8("ÇARPAN için renk, değeri -3"));
+    EXPECT_EQ(swatchOf(4, BandColour::Black), nullptr) << "black is no tolerance";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(swatchOf(4, BandColour::Orange))
+                  ->text(QAccessible::Description),
+              QString::fromUtf8("TOLERANS için renk, değeri 0.05"));
+
+    // The drawn resistor tells how to change the count where the pointer rests on it.
+    QHelpEvent help(QEvent::ToolTip, panel->mapFrom(form.get(), onBody()), form->mapToGlobal(onBody()));
+    QApplication::sendEvent(panel, &help);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Shift+F10"))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
+} // namespace
