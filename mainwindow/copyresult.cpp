@@ -20,7 +20,15 @@
 namespace mainwindow {
 namespace {
 
-const char* const CopyItem = "Kopyala";
+// "Kopyala" at the end of `menu`, beside the keys that copy the same while the menu is closed
+// (copyOnKeys), as a menu tells them.
+template <class Copy> QAction* addCopyItem(QMenu* menu, Copy* copy) {
+    QAction* item = menu->addAction(QStringLiteral("Kopyala"));
+    item->setShortcut(QKeySequence::Copy);
+    item->setShortcutVisibleInContextMenu(true);
+    QObject::connect(item, &QAction::triggered, copy, &Copy::copy);
+    return item;
+}
 
 // The clipboard of the desktop, which other programs paste from; not the X selection of the text
 // last selected.
@@ -73,8 +81,7 @@ void ValueCopy::copy() const {
 void ValueCopy::offerIn(QMenu* menu) {
     if (item_ == nullptr) {
         menu->addSeparator();
-        item_ = menu->addAction(QString::fromUtf8(CopyItem));
-        connect(item_, &QAction::triggered, this, &ValueCopy::copy);
+        item_ = addCopyItem(menu, this);
     }
     item_->setEnabled(!line().empty());
 }
@@ -130,8 +137,7 @@ void ColourCopy::openMenu(const QPoint& globalPos, bool fromKeyboard) {
         menu_ = new ResultMenu(panel_);
         menu_->setObjectName(QStringLiteral("KOPYAMENU"));
         menu_->setPalette(panel_->palette());
-        item_ = menu_->addAction(QString::fromUtf8(CopyItem));
-        connect(item_, &QAction::triggered, this, &ColourCopy::copy);
+        item_ = addCopyItem(menu_, this);
     }
     item_->setEnabled(!line().empty());
     menu_->popup(globalPos);

@@ -17,6 +17,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/valuepanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -192,6 +193,13 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         auto* menu = qobject_cast<mainwindow::ResultMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->activeAction(), item(menu, QStringLiteral("Kopyala")));
+        // A screen reader meets the toolkit's popup menu and its item, with the keys it names.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_EQ(face->role(), QAccessible::PopupMenu);
+        ASSERT_EQ(face->childCount(), 1);
+        EXPECT_EQ(face->child(0)->text(QAccessible::Name), "Kopyala");
+        EXPECT_EQ(face->child(0)->text(QAccessible::Accelerator),
+                  QKeySequence(QKeySequence::Copy).toString());
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_EQ(clipboard(), line);
     }
