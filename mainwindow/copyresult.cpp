@@ -20,16 +20,6 @@
 namespace mainwindow {
 namespace {
 
-// "Kopyala" at the end of `menu`, beside the keys that copy the same while the menu is closed
-// (copyOnKeys), as a menu tells them.
-template <class Copy> QAction* addCopyItem(QMenu* menu, Copy* copy) {
-    QAction* item = menu->addAction(QStringLiteral("Kopyala"));
-    item->setShortcut(QKeySequence::Copy);
-    item->setShortcutVisibleInContextMenu(true);
-    QObject::connect(item, &QAction::triggered, copy, &Copy::copy);
-    return item;
-}
-
 // The clipboard of the desktop, which other programs paste from; not the X selection of the text
 // last selected.
 void putOnClipboard(const std::string& line) {
@@ -42,6 +32,16 @@ void putOnClipboard(const std::string& line) {
 template <class Copy> void copyOnKeys(QWidget* panel, Copy* copy) {
     auto* shortcut = new QShortcut(QKeySequence::Copy, panel);
     QObject::connect(shortcut, &QShortcut::activated, copy, &Copy::copy);
+}
+
+// "Kopyala" at the end of `menu`, beside the keys that copy the same while the menu is closed
+// (copyOnKeys), as a menu tells them.
+template <class Copy> QAction* addCopyItem(QMenu* menu, Copy* copy) {
+    QAction* item = menu->addAction(QStringLiteral("Kopyala"));
+    item->setShortcut(QKeySequence::Copy);
+    item->setShortcutVisibleInContextMenu(true);
+    QObject::connect(item, &QAction::triggered, copy, &Copy::copy);
+    return item;
 }
 
 } // namespace
