@@ -87,8 +87,9 @@ void checkRange(int value, int count, const char* what) {
         throw std::out_of_range(std::string(what) + " out of range: " + std::to_string(value));
 }
 
-// The name of a colour that a swatch or palette swatch gives a band; the empty text for any other.
-std::string_view bandColourName(OLE_COLOR colour) {
+} // namespace
+
+std::string_view SwatchColourName(OLE_COLOR colour) {
     for (const NamedColour& entry : CodeColours)
         if (entry.colour == colour)
             return entry.name;
@@ -97,8 +98,6 @@ std::string_view bandColourName(OLE_COLOR colour) {
             return entry.name;
     return {};
 }
-
-} // namespace
 
 int SwatchIndex(int picker, int column) {
     checkRange(picker, PickerCount, "picker");
@@ -143,7 +142,7 @@ OLE_COLOR PaletteColour(int index) {
 }
 
 std::optional<std::string> BandSpokenName(std::string_view band, OLE_COLOR colour) {
-    const std::string_view name = bandColourName(colour);
+    const std::string_view name = SwatchColourName(colour);
     if (name.empty())
         return std::nullopt;
     return std::string(band).append(": ").append(name);

@@ -63,6 +63,10 @@ std::string_view ColumnColourName(int column);
 // ten `index`.
 OLE_COLOR PaletteColour(int index);
 
+// The name of a colour that a swatch or palette swatch gives a band ("SARI", "KOYU GRİ"); the empty
+// text for any other, such as the reset grey.
+std::string_view SwatchColourName(OLE_COLOR colour);
+
 // What a screen reader calls a band in a colour that a swatch or palette swatch can give it: its
 // caption and the colour's name ("1.BAND: SARI"). Nothing for a colour without a name, such as the
 // reset grey; the silver that band 1 starts in is a swatch's colour and is named.

@@ -1,7 +1,8 @@
 #pragma once
 // The colour code of fixed resistors, standard library only, in two kinds of file:
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
-// the other markings and the labels' tips: bandcode, bandcounts, markedvalue, eseries, smdcode, resulttips.
+// the other markings, the labels' tips and the copied line: bandcode, bandcounts, markedvalue, eseries,
+// smdcode, resulttips, resultline.
 
 #include "core/bandcode.h"
 #include "core/bandcounts.h"
@@ -11,6 +12,7 @@
 #include "core/eseries.h"
 #include "core/markedvalue.h"
 #include "core/resistance.h"
+#include "core/resultline.h"
 #include "core/resulttips.h"
 #include "core/smdcode.h"
 #include "core/valuecolours.h"

@@ -128,6 +128,7 @@ void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     }
     QAction* current = menu_->actions().at(count_ - 3);
     current->setChecked(true);
+    emit menuOpening(menu_);
     menu_->popup(globalPos);
     if (fromKeyboard)
         menu_->setActiveAction(current);

@@ -45,6 +45,10 @@ public:
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
     CountMenu* menu() const { return menu_; } // none until it is first opened
 
+    // The colour chosen for each band of a count other than four, in reading order (none yet where
+    // not chosen; empty with four).
+    const std::vector<std::optional<core::BandColour>>& chosen() const { return chosen_; }
+
     // The band targets and pickers of a count other than four, in reading order (empty with four; a
     // picker none until its band is first clicked), and the lines below the pickers: the temperature
     // coefficient (six bands) and the other end.
@@ -52,6 +56,10 @@ public:
     std::vector<controls::Frame*> pickers;
     controls::Label* temperatureLine = nullptr;
     controls::Label* otherEndLine = nullptr;
+
+signals:
+    // The menu is about to open: what the panel offers beyond the counts (copyresult.h) joins it.
+    void menuOpening(QMenu* menu);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

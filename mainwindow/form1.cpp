@@ -7,6 +7,7 @@
 #include "controls/window.h"
 #include "mainwindow/bandcounts.h"
 #include "mainwindow/colourpanel.h"
+#include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
 #include "mainwindow/valuepanel.h"
 
@@ -104,7 +105,9 @@ void Form1::createPanels() {
         placeTwips(panel, 0, 810, 5055, 2535);
     FR2->hide();
     HELPFR->hide();
-    new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
+    auto* counts = new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
+    new ValueCopy(FR1, counts);         // a result copied out of each panel
+    new ColourCopy(FR2);
 }
 
 void Form1::setFocusOrder() {

@@ -88,17 +88,21 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
     for (const QPoint& place : places) {
         QMenu* menu = rightClickAt(place);
         ASSERT_NE(menu, nullptr) << place.x() << "," << place.y();
+        // The counts, a separator ("|") and the copy of the result (copyresult.h).
         QStringList items;
         for (QAction* item : menu->actions())
-            items << item->text() + (item->isChecked() ? "*" : "");
-        EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant");
+            items << (item->isSeparator() ? "|" : item->text() + (item->isChecked() ? "*" : ""));
+        EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
         // A screen reader meets a popup menu of checkable items, the current one checked.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
         ASSERT_EQ(face->role(), QAccessible::PopupMenu);
         QStringList spoken;
         for (int i = 0; i < face->childCount(); ++i)
-            spoken << face->child(i)->text(QAccessible::Name) + (face->child(i)->state().checked ? "*" : "");
-        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant");
+            spoken << (face->child(i)->role() == QAccessible::Separator
+                           ? "|"
+                           : face->child(i)->text(QAccessible::Name) +
+                                 (face->child(i)->state().checked ? "*" : ""));
+        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
         menu->close();
     }
     clickOn(form.get(), panel->RENKOD1);
@@ -117,7 +121,8 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
     }
     press(form.get(), "RENKBULCB");
     QTest::keySequence(form->TABLOCB, QKeySequence(Qt::SHIFT | Qt::Key_F10));
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "only while the value panel is in view";
+    // The colour panel's own menu opens there (copyresult.h), not this one.
+    EXPECT_NE(QApplication::activePopupWidget(), counts->menu()) << "only while the value panel is in view";
 }
 
 // A count resets the panel as "DEĞERiNi BUL" does, with that many band targets, named by their

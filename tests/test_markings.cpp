@@ -696,3 +696,55 @@ TEST(BandCounts, TheOtherEndIsToldWithItsValueAndWhichReadingIsStandard) {
 }
 
 } // namespace
+
+namespace {
+
+// What either panel copies: its texts as shown, the blanks before the unit made one, and the colour
+// names in reading order; the six-band line's coefficient without its caption.
+TEST(ResultLine, JoinsTheShownTextsAndTheColourNames) {
+    struct Row {
+        std::string resistance, tolerance, temperature;
+        std::vector<std::string_view> colours;
+        std::string line;
+    };
+    using enum BandColour;
+    const PanelReading six = ReadPanelBands(std::vector{Blue, Grey, Black, Gold, Silver, Black});
+    const std::vector<Row> rows = {
+        {"4.7   KOhm",
+         "+/- %5",
+         "",
+         {"SARI", "MOR", "KIRMIZI", "ALTIN"},
+         "4.7 KOhm +/- %5: SARI MOR KIRMIZI ALTIN"},
+        {"4.7   KOhm", "", "", {"SARI", "MOR", "KIRMIZI"}, "4.7 KOhm: SARI MOR KIRMIZI"},
+        {"4.75   KOhm",
+         "",
+         "",
+         {"SARI", "MOR", "YEŞİL", "KAHVERENGİ"},
+         "4.75 KOhm: SARI MOR YEŞİL KAHVERENGİ"},
+        {"0.047   Ohm", "+/- %20", "", {"SARI", "MOR", "PEMBE"}, "0.047 Ohm +/- %20: SARI MOR PEMBE"},
+        {six.resistance,
+         six.tolerance,
+         six.temperatureCoefficient,
+         {"MAVİ", "GRİ", "SİYAH", "ALTIN", "GÜMÜŞ", "SİYAH"},
+         "68 Ohm +/- %10, 250 ppm/K: MAVİ GRİ SİYAH ALTIN GÜMÜŞ SİYAH"},
+        {"1000000   MOhm",
+         "",
+         "",
+         {"KAHVERENGİ", "SİYAH", "KOYU GRİ"},
+         "1000000 MOhm: KAHVERENGİ SİYAH KOYU GRİ"},
+        {"", "+/- %5", "", {"SARI"}, ""}, // no resistance, no result
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ResultLine(row.resistance, row.tolerance, row.temperature, row.colours), row.line)
+            << row.line;
+}
+
+// The bands' colour names come from the swatches' and the palette's own tables.
+TEST(ResultLine, SwatchAndPaletteColoursAreNamedNoOtherColour) {
+    EXPECT_EQ(SwatchColourName(SwatchAt(4).colour), "SARI");
+    EXPECT_EQ(SwatchColourName(SwatchAt(SwatchIndex(3, 11)).colour), "ALTIN");
+    EXPECT_EQ(SwatchColourName(PaletteColour(11)), "KOYU GRİ");
+    EXPECT_EQ(SwatchColourName(ResetGrey), "");
+}
+
+} // namespace

@@ -89,7 +89,8 @@ def menu_items(program):
     for node in reversed(FOCUSED):
         if re.fullmatch(r"[3-6] bant", node.name or "") and node.parent is not None:
             menu = node.parent
-            items = children(menu)
+            # The counts; the copy of the result follows them (copyresult.h).
+            items = [item for item in children(menu) if re.fullmatch(r"[3-6] bant", item.name or "")]
             if menu.getRoleName() == "popup menu" and showing(menu) and len(items) == 4:
                 return items
     return None

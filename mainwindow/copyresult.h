@@ -1,0 +1,78 @@
+#pragma once
+// Copying a result out of the window. With a result in view, Ctrl+C in the value panel or the colour
+// panel puts it on the system clipboard as one line (core::ResultLine), so that it pastes into any
+// other program: the value panel's value and tolerance and the colours of its bands, the colour
+// panel's value and the colours of its bands. "Kopyala" does the same from the value panel's band
+// count menu and from a menu of the colour panel's own (a right click on the panel, the menu key or
+// Shift+F10). While no result is in view nothing is copied, the clipboard keeps what it held, and
+// "Kopyala" is disabled. The panels meet these classes through what they show alone; the band count
+// menu through its `menuOpening` signal.
+
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <string>
+
+namespace mainwindow {
+
+class BandCounts;
+class ColourPanel;
+class ValuePanel;
+
+// The colour panel's menu, a class of its own for the reason the band count menu is one: so that it
+// keeps the toolkit's menu interface for screen readers.
+class ResultMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    using QMenu::QMenu;
+};
+
+class ValueCopy : public QObject {
+    Q_OBJECT
+
+public:
+    ValueCopy(ValuePanel* panel, BandCounts* counts);
+
+    // The line of the result in view: once every band of the count in view is chosen, with the value
+    // and tolerance the panel shows (and a six-band part's temperature coefficient). The empty text
+    // while a band is not chosen.
+    std::string line() const;
+    // Puts the line on the clipboard; nothing while there is none.
+    void copy() const;
+
+private:
+    void offerIn(QMenu* menu);
+
+    ValuePanel* panel_;
+    BandCounts* counts_;
+    QAction* item_ = nullptr; // "Kopyala" in the band count menu, once it is first opened
+};
+
+class ColourCopy : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ColourCopy(ColourPanel* panel);
+
+    // The line of the result in view: the value shown and the colours of the bands drawn, the third
+    // only where it is shown; the empty text while no value is shown.
+    std::string line() const;
+    void copy() const;
+
+    // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
+    void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
+    ResultMenu* menu() const { return menu_; } // none until it is first opened
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openMenuByKeys();
+
+    ColourPanel* panel_;
+    ResultMenu* menu_ = nullptr;
+    QAction* item_ = nullptr;
+};
+
+} // namespace mainwindow
