@@ -179,9 +179,10 @@ AccessibleControl* enclosingControl(QWidget* widget) {
 }
 
 // The windows built from these controls are plain widgets at the top level; they read as windows,
-// as a main window or a dialog does, not as an anonymous pane.
+// as a main window or a dialog does, not as an anonymous pane. A popup (a menu) is no such window:
+// it keeps the toolkit's own interface, with its items.
 bool isPlainWindow(const QString& className, QWidget* object) {
-    if (!object->isWindow())
+    if (object->windowType() != Qt::Window)
         return false;
     const QMetaObject* type = object->metaObject();
     return className == QLatin1String(type->className()) && type->superClass() == &QWidget::staticMetaObject;

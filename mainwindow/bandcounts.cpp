@@ -115,7 +115,7 @@ bool BandCounts::eventFilter(QObject* watched, QEvent* event) {
 
 void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     if (menu_ == nullptr) {
-        menu_ = new CountMenu(panel_);
+        menu_ = new QMenu(panel_);
         menu_->setObjectName(QStringLiteral("BANTMENU"));
         menu_->setPalette(panel_->palette());
         auto* group = new QActionGroup(menu_);

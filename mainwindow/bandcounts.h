@@ -18,16 +18,6 @@ namespace mainwindow {
 
 class ValuePanel;
 
-// The band count menu, a class of its own so that it keeps the toolkit's menu interface for screen
-// readers (its items checkable menu items): the controls' accessibility factory reads a widget of a
-// class derived from QWidget directly, as QMenu is, as a plain window.
-class CountMenu : public QMenu {
-    Q_OBJECT
-
-public:
-    using QMenu::QMenu;
-};
-
 class BandCounts : public QObject {
     Q_OBJECT
 
@@ -43,7 +33,7 @@ public:
     // Opens the menu at `globalPos`, its current count checked; `fromKeyboard` makes that item the
     // active one.
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
-    CountMenu* menu() const { return menu_; } // none until it is first opened
+    QMenu* menu() const { return menu_; } // none until it is first opened
 
     // The colour chosen for each band of a count other than four, in reading order (none yet where
     // not chosen; empty with four).
@@ -75,7 +65,7 @@ private:
 
     ValuePanel* panel_;
     int count_ = 4;
-    CountMenu* menu_ = nullptr;
+    QMenu* menu_ = nullptr;
     std::vector<std::optional<core::BandColour>> chosen_;
     std::vector<QWidget*> built_; // every control of the count in view, deleted on a switch
 };

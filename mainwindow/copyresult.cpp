@@ -134,7 +134,7 @@ void ColourCopy::openMenuByKeys() {
 
 void ColourCopy::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     if (menu_ == nullptr) {
-        menu_ = new ResultMenu(panel_);
+        menu_ = new QMenu(panel_);
         menu_->setObjectName(QStringLiteral("KOPYAMENU"));
         menu_->setPalette(panel_->palette());
         item_ = addCopyItem(menu_, this);

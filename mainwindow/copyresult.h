@@ -19,15 +19,6 @@ class BandCounts;
 class ColourPanel;
 class ValuePanel;
 
-// The colour panel's menu, a class of its own for the reason the band count menu is one: so that it
-// keeps the toolkit's menu interface for screen readers.
-class ResultMenu : public QMenu {
-    Q_OBJECT
-
-public:
-    using QMenu::QMenu;
-};
-
 class ValueCopy : public QObject {
     Q_OBJECT
 
@@ -62,7 +53,7 @@ public:
 
     // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
-    ResultMenu* menu() const { return menu_; } // none until it is first opened
+    QMenu* menu() const { return menu_; } // none until it is first opened
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +62,7 @@ private:
     void openMenuByKeys();
 
     ColourPanel* panel_;
-    ResultMenu* menu_ = nullptr;
+    QMenu* menu_ = nullptr;
     QAction* item_ = nullptr;
 };
 

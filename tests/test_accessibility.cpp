@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -479,6 +480,22 @@ TEST_P(AccessibleTree, EveryControlOfBothWindowsGivesItsOwnInterface) {
                     box->close();
                 });
     EXPECT_EQ(inBox, "");
+}
+
+// A menu the windows open (the band counts, copying, printing) is a popup of the toolkit's, not a
+// window of this layer: it reads as a popup menu with its items.
+TEST(AccessibleMenus, APopupMenuKeepsTheToolkitsInterfaceWithItsItems) {
+    QWidget window;
+    auto* menu = new QMenu(&window);
+    menu->addAction(QStringLiteral("3 bant"));
+    menu->addAction(QStringLiteral("Kopyala"));
+    menu->popup(QPoint(0, 0));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(face->childCount(), 2);
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), "Kopyala");
+    menu->close();
 }
 
 // What the pointer and a screen reader say about every band: its colour's name while it shows a chosen

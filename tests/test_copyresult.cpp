@@ -190,7 +190,7 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         EXPECT_EQ(clipboard(), line);
         fillClipboard();
         QTest::keySequence(colour->TAMAMCB, QKeySequence(Qt::SHIFT | Qt::Key_F10));
-        auto* menu = qobject_cast<mainwindow::ResultMenu*>(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->activeAction(), item(menu, QStringLiteral("Kopyala")));
         // A screen reader meets the toolkit's popup menu and its item, with the keys it names.
@@ -214,7 +214,7 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         QTest::keySequence(colour->TXX, keys);
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(qobject_cast<mainwindow::ResultMenu*>(popup), nullptr) << keys.toString().toStdString();
+        EXPECT_NE(popup->parent(), colour) << keys.toString().toStdString();
         closeMenu();
     }
 }
