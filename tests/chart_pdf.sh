@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The code table window's chart saved as a PDF through the real program, as a user does it with the
-# mouse and the keyboard: a right click on the chart opens its menu, whose first item opens the print
-# dialog ("Yazdır") and whose second opens the file dialog ("PDF olarak kaydet"), where the path is
-# typed; Ctrl+S opens the same file dialog. Each PDF written is read back with poppler's pdfinfo and
+# mouse and the keyboard: the menu key or a right click on the chart opens its menu, whose first item
+# opens the print dialog ("Yazdır") and whose second opens the file dialog ("PDF olarak kaydet"),
+# where the path is typed; Ctrl+S opens the same file dialog. Each PDF written is read back with poppler's pdfinfo and
 # pdftotext: one A4 page whose text holds the window's title and every colour name of the chart.
 #
 # Usage: private_x_server.sh chart_pdf.sh PROGRAM (the X server is the one DISPLAY names;
@@ -100,8 +100,9 @@ if ! form2=$(wait_for_window "$table_title"); then
     finish ""
 fi
 
-# The menu's first item: the print dialog, left with Escape.
-click_in "$form2" 233 250 3
+# The menu by the keyboard's menu key, with the chart focused as it is from the start; its first item
+# is the print dialog, left with Escape.
+xdotool key Menu
 sleep 0.3
 xdotool key Down Return
 if print=$(wait_for_window "Yazdır"); then

@@ -89,11 +89,6 @@ protected:
         flushDeletes();
     }
 
-    QMenu* openMenu() {
-        QTest::mouseClick(table->windowHandle(), Qt::RightButton, {}, centreIn(table, table->OLE1));
-        return table->OLE1->findChild<QMenu*>();
-    }
-
     std::unique_ptr<mainwindow::Form1> form;
     Form2* table = nullptr;
     ChartPrint* printing = nullptr;
@@ -103,9 +98,12 @@ protected:
     QTemporaryDir folder;
 };
 
-// The secondary button opens the menu and leaves the window open; the primary button still closes it.
-TEST_F(ChartPrinting, RightClickOpensTheMenuWithBothCommands) {
-    QMenu* menu = openMenu();
+// The secondary button opens the menu and leaves the window open; the primary button's click on the
+// chart still closes it. (The keyboard's menu key, which the X platform turns into the same request,
+// is tried through the real program, tests/chart_pdf.sh.)
+TEST_F(ChartPrinting, RightClickOffersBothCommandsAndTheWindowStays) {
+    QTest::mouseClick(table->windowHandle(), Qt::RightButton, {}, centreIn(table, table->OLE1));
+    auto* menu = table->OLE1->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     QStringList texts;
@@ -121,9 +119,14 @@ TEST_F(ChartPrinting, RightClickOpensTheMenuWithBothCommands) {
     EXPECT_EQ(QFileInfo(proposed).fileName(), "renk-kod-tablosu.pdf");
 }
 
+// The keys belong to the code table window: in the main window they do nothing.
 TEST_F(ChartPrinting, ControlSAsksForAFileNameAndControlPOpensTheTurkishPrintDialog) {
     QTest::keyClick(table->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
+    form->activateWindow();
+    QTest::keyClick(form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    table->activateWindow();
 
     QString title;
     const int dialogs =
