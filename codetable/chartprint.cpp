@@ -4,6 +4,8 @@
 #include "controls/fonts.h"
 #include "controls/messagebox.h"
 
+#include "appinfo.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -100,6 +102,7 @@ void ChartPrint::savePdf() {
     QPdfWriter writer(&file);
     writer.setPageLayout(a4WithMargins());
     writer.setTitle(window_->windowTitle());
+    writer.setCreator(QStringLiteral(DIRENC_APP_NAME));
     QPainter p;
     if (!p.begin(&writer)) {
         file.cancelWriting();
