@@ -350,18 +350,6 @@ void drawTitles(QPainter& p) {
     p.restore();
 }
 
-// The chart on a white ground, stretched over an area of `size`.
-void drawChart(QPainter& p, QSize size) {
-    p.fillRect(QRect(QPoint(), size), Qt::white);
-    p.save();
-    p.scale(size.width() / ChartWidth, size.height() / ChartHeight);
-    drawGrid(p);
-    drawPictures(p);
-    drawArrows(p);
-    drawTitles(p);
-    p.restore();
-}
-
 // The chart as drawn for one area size and device pixel ratio, kept for the process: drawing it is
 // nearly all an opening of the code table window costs (the titles' outlines, the two SVG pictures,
 // the texts), and a kept picture lets every later opening copy it instead (bench/README.md). A window
@@ -383,6 +371,17 @@ QImage chartPicture(QSize size, qreal devicePixelRatio) {
 }
 
 } // namespace
+
+void drawChart(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(), size), Qt::white);
+    p.save();
+    p.scale(size.width() / ChartWidth, size.height() / ChartHeight);
+    drawGrid(p);
+    drawPictures(p);
+    drawArrows(p);
+    drawTitles(p);
+    p.restore();
+}
 
 ChartArea::ChartArea(QWidget* parent) : ClickArea(parent) {
     setFocusPolicy(Qt::StrongFocus);

@@ -12,6 +12,10 @@ namespace codetable {
 inline constexpr double ChartWidth = 1498;
 inline constexpr double ChartHeight = 1632;
 
+// The chart on a white ground, stretched over an area of `size` from the painter's origin: the
+// window's table area paints it, and so does a printed page, each with its own painter.
+void drawChart(QPainter& p, QSize size);
+
 // Its click, clicked(), is a primary-button click on the chart.
 class ChartArea : public controls::ClickArea {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "codetable/form2.h"
 
 #include "codetable/chart.h"
+#include "codetable/chartprint.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/twips.h"
@@ -42,6 +43,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     controls::placeTwips(OLE1, 0, 270, 6975, 6165);
     OLE1->setAccessibleName(windowTitle());
     connect(OLE1, &ChartArea::clicked, this, &Form2::OLE1_Click);
+
+    new ChartPrint(this, OLE1);
 }
 
 // Unloads the window: with WA_DeleteOnClose, closing destroys it with its controls.

@@ -40,7 +40,7 @@ for size in "${icon_sizes[@]}"; do
     expected_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 # The Qt libraries come from the linker's view of the program; the rest are named by the package.
-expected_depends=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
+expected_depends=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6
     fonts-liberation2 qt6-translations-l10n)
 # The desktop entry must start the installed program and find the installed icon.
 expected_desktop_lines=("Name=$app_name" "Exec=direnc" "Icon=$app_id" "Terminal=false")

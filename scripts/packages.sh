@@ -27,11 +27,12 @@ FUZZ_PACKAGES=(make cmake clang libclang-rt-14-dev llvm)
 # openbox and xfwm4 are two small window managers under which a test reads back where the windows
 # stand with their frames and what the message box's title bar shows (tests/window_manager.sh).
 # xclip reads back what the program put on the X clipboard (tests/program/test_clipboard.sh).
+# poppler-utils (pdfinfo, pdftotext) reads back the pages and texts of the chart's PDF.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales clang-format
     desktop-file-utils appstream lintian man-db xvfb x11-utils xdotool imagemagick
     "${FUZZ_PACKAGES[@]}"
     dbus-daemon at-spi2-core python3-pyatspi
-    pkgconf libxcb-damage0-dev libxcb-xtest0-dev openbox xfwm4 xclip)
+    pkgconf libxcb-damage0-dev libxcb-xtest0-dev openbox xfwm4 xclip poppler-utils)
 
 # Installs those of the given packages that are not installed yet; does nothing, and needs no
 # network, when all of them are there. Uses sudo unless it already runs as root. apt's own output goes
