@@ -58,11 +58,8 @@ std::string seriesLine(core::Decimal ohms) {
 std::string otherEndLine(const core::OtherEnd& otherEnd) {
     if (!otherEnd.reversed)
         return "Ters okuma: geçerli bir kod değil\n";
-    const char* standard =
-        otherEnd.forwardStandard
-            ? (otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart")
-            : (otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil");
-    return "Ters okuma: " + core::MarkedValueText(*otherEnd.reversed) + " (" + standard + ")\n";
+    return "Ters okuma: " + core::MarkedValueText(*otherEnd.reversed) + " (" +
+           std::string(core::StandardReadingsText(otherEnd)) + ")\n";
 }
 
 Output value(const std::vector<std::string_view>& names) {

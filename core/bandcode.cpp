@@ -161,6 +161,12 @@ OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
     return otherEnd;
 }
 
+std::string_view StandardReadingsText(const OtherEnd& otherEnd) {
+    if (otherEnd.forwardStandard)
+        return otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart";
+    return otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil";
+}
+
 Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands) {
     auto refuse = [](std::string reason) {
         return Reading<std::vector<BandColour>>{std::nullopt, std::move(reason)};

@@ -72,6 +72,11 @@ struct OtherEnd {
 };
 OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands);
 
+// Which of a reading and its reading from the other end are standard values, in words:
+// "iki okuma da standart", "yalnız bu okuma standart", "yalnız ters okuma standart",
+// "iki okuma da standart değil".
+std::string_view StandardReadingsText(const OtherEnd& otherEnd);
+
 // The digit bands and the multiplier band of `ohms` for a 4-band (`bands` 4: two digits) or 5-band
 // (three digits) resistor, exactly, without a tolerance band: 4.7 ohms is yellow violet gold; for
 // `bands` 1, the one black band of a zero-ohm part. A value that needs more significant digits, or

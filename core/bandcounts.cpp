@@ -110,12 +110,6 @@ OLE_COLOR BandSwatchColour(BandColour colour) {
     return SwatchAt(SwatchIndex(2, pickerColumn(colour))).colour;
 }
 
-std::string_view StandardReadingsText(const OtherEnd& otherEnd) {
-    if (otherEnd.forwardStandard)
-        return otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart";
-    return otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil";
-}
-
 PanelReading ReadPanelBands(std::span<const BandColour> bands) {
     PanelReading shown;
     const Reading<MarkedValue> reading = ReadBands(bands);

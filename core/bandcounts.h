@@ -50,9 +50,4 @@ struct PanelReading {
 };
 PanelReading ReadPanelBands(std::span<const BandColour> bands);
 
-// Which of a reading and its reading from the other end are standard values, in words:
-// "iki okuma da standart", "yalnız bu okuma standart", "yalnız ters okuma standart",
-// "iki okuma da standart değil".
-std::string_view StandardReadingsText(const OtherEnd& otherEnd);
-
 } // namespace core
