@@ -37,17 +37,6 @@ source "$(dirname "$0")/x_window_checks.sh"
 colour_names="SİYAH KAHVERENGİ KIRMIZI TURUNCU SARI YEŞİL MAVİ MOR GRİ BEYAZ ALTIN GÜMÜŞ"
 table_title="RENK KOD TABLOSU."
 
-# Runs COMMAND until it succeeds, a tenth of a second apart, for up to SECONDS; fails if it never does.
-within() { # SECONDS COMMAND [ARGUMENTS...]
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # Moves the pointer to x, y of window $1's client area and clicks button $2 there.
 click_in() { # WINDOW X Y BUTTON
     local left top

@@ -40,17 +40,6 @@ instance=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# Runs COMMAND until it succeeds, a tenth of a second apart, for up to SECONDS; fails if it never does.
-within() { # SECONDS COMMAND [ARGUMENTS...]
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # The colour of the pixel at x, y of a screenshot, as "srgb(r,g,b)".
 pixel() { # PICTURE X Y
     convert "$1" -crop "1x1+$2+$3" +repage -format '%[pixel:p{0,0}]' info:

@@ -2,6 +2,9 @@
 # `work` (their folder, which holds the program's output in program.log) and, for each start of the
 # program, `program_pid`. `check_name`, if set, names the check's variant in its messages.
 
+# shellcheck source=tests/x_waits.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_waits.sh"
+
 failures=0
 fail() {
     echo "FAIL${check_name:+ ($check_name)}: $*"

@@ -34,23 +34,12 @@ trap finish EXIT
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 
-# shellcheck source=tests/program/windowof.sh
-source "$(dirname "$0")/windowof.sh"
+# shellcheck source=tests/x_waits.sh
+source "$(dirname "$0")/../x_waits.sh"
 
 # What the clipboard holds, as UTF-8 text; empty when no program owns it.
 clipboard() {
     xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true
-}
-
-# Runs COMMAND until it succeeds, a tenth of a second apart, for up to SECONDS.
-within() { # SECONDS COMMAND [ARGUMENTS...]
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
 }
 
 # Another program owns the clipboard first, as a user's earlier copy would.

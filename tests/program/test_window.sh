@@ -23,8 +23,8 @@ trap finish EXIT
 
 unset QT_QPA_PLATFORM
 
-# shellcheck source=tests/program/windowof.sh
-source "$(dirname "$0")/windowof.sh"
+# shellcheck source=tests/x_waits.sh
+source "$(dirname "$0")/../x_waits.sh"
 
 # The sizes of the pictures in _NET_WM_ICON's numbers (width, height, then the pixels as ARGB, for
 # each picture in turn); a picture that is not square or is not a picture counts as "bad".

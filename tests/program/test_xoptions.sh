@@ -22,8 +22,8 @@ finish() {
 trap finish EXIT
 
 unset QT_QPA_PLATFORM
-# shellcheck source=tests/program/windowof.sh
-source "$(dirname "$0")/windowof.sh"
+# shellcheck source=tests/x_waits.sh
+source "$(dirname "$0")/../x_waits.sh"
 
 failures=0
 fail() {
