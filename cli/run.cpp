@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/table.h"
 #include "core/bandcode.h"
+#include "core/candidates.h"
 #include "core/eseries.h"
 #include "core/markedvalue.h"
 #include "core/smdcode.h"
@@ -29,6 +30,9 @@ constexpr std::string_view Help =
     "Komutlar:\n"
     "  deger RENK...             Bantların renklerinden değeri, toleransı ve aralığı bulur\n"
     "                            (1, 3, 4, 5 ya da 6 renk; SARI, sari, Sarı, PEMBE gibi).\n"
+    "                            Emin olunmayan bantta en çok 3 aday \"/\" ile: KIRMIZI/TURUNCU;\n"
+    "                            en olası okuma ilk satırda, ardından iki uçtan olası okumalar,\n"
+    "                            en olası önce.\n"
     "  renk DEĞER [--bant 4|5]   Bir değerin rakam ve çarpan bantlarının renklerini bulur\n"
     "                            (4700, 4k7, 4.7k, 4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm).\n"
     "  smd KOD                   Bir SMD kodunu okur (103, 1002, 4R7, 01C, 0).\n"
@@ -62,7 +66,66 @@ std::string otherEndLine(const core::OtherEnd& otherEnd) {
            std::string(core::StandardReadingsText(otherEnd)) + ")\n";
 }
 
+// The series a ranked reading lies in: the one its tolerance implies, or those it lies in with the
+// implied one it misses, or none.
+std::string seriesText(const core::CandidateReading& reading) {
+    if (reading.plausibility == core::Plausibility::InNoSeries)
+        return "seri yok";
+    if (reading.plausibility == core::Plausibility::InImpliedSeries)
+        return std::string(core::SeriesName(*reading.series));
+    std::string text = core::SeriesListText(core::SeriesOf(reading.value.ohms));
+    if (const std::optional<core::Series> implied =
+            reading.value.tolerance ? core::SeriesForTolerance(*reading.value.tolerance) : std::nullopt)
+        text += " (" + std::string(core::SeriesName(*implied)) + " değil)";
+    return text;
+}
+
+// Bands with candidates joined by "/" ("KIRMIZI/TURUNCU"): the most plausible reading, then every
+// reading from both ends, most plausible first, one a line.
+Output rankedValue(const std::vector<std::string_view>& names) {
+    std::vector<std::vector<core::BandColour>> bands;
+    for (const std::string_view name : names) {
+        std::vector<core::BandColour>& band = bands.emplace_back();
+        for (std::size_t start = 0; start <= name.size();) {
+            const std::size_t end = std::min(name.find('/', start), name.size());
+            const std::string_view candidate = name.substr(start, end - start);
+            if (candidate.empty())
+                return refused(std::to_string(bands.size()) + ". bantta boş aday: " + core::Quoted(name) +
+                               ".");
+            if (band.size() == std::size_t(core::MaxCandidates))
+                return refused(std::to_string(bands.size()) + ". bantta en çok " +
+                               std::to_string(core::MaxCandidates) + " aday olabilir: " + core::Quoted(name) +
+                               ".");
+            const core::Reading<core::BandColour> colour = core::ReadColourName(candidate);
+            if (!colour.value)
+                return refused(colour.refusal);
+            if (std::find(band.begin(), band.end(), *colour.value) != band.end())
+                return refused(std::to_string(bands.size()) + ". bantta " +
+                               std::string(core::BandColourName(*colour.value)) + " iki kez verildi.");
+            band.push_back(*colour.value);
+            start = end + 1;
+        }
+    }
+    const core::Reading<std::vector<core::CandidateReading>> ranked = core::RankReadings(bands);
+    if (!ranked.value)
+        return refused(ranked.refusal);
+    std::string out = core::MarkedValueText(ranked.value->front().value) + "\nOlası okumalar:\n";
+    for (const core::CandidateReading& reading : *ranked.value) {
+        std::string colours;
+        for (const core::BandColour colour : reading.colours)
+            colours.append(colours.empty() ? "" : " ").append(core::BandColourName(colour));
+        out += "  " + colours + ": " + core::MarkedValueText(reading.value) + ", " + seriesText(reading);
+        if (reading.value.temperatureCoefficient)
+            out += ", " + std::to_string(*reading.value.temperatureCoefficient) + " ppm/K";
+        out += reading.reversed ? " (ters)\n" : "\n";
+    }
+    return {0, out, {}};
+}
+
 Output value(const std::vector<std::string_view>& names) {
+    if (std::any_of(names.begin(), names.end(),
+                    [](std::string_view name) { return name.find('/') != std::string_view::npos; }))
+        return rankedValue(names);
     std::vector<core::BandColour> bands;
     for (const std::string_view name : names) {
         const core::Reading<core::BandColour> colour = core::ReadColourName(name);

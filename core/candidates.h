@@ -40,7 +40,9 @@ std::optional<Series> SeriesForTolerance(Decimal tolerance);
 
 // Every reading that the candidates of `bands` (3 to 6 bands, each with 1 to MaxCandidates colours,
 // the colour the user named first first) give in both directions, most plausible first. Readings that
-// are no valid code (gold as a digit) are left out; when none remains, the refusal says why.
+// are no valid code (gold as a digit) are left out; when none remains, the refusal says why. From the
+// other end as ReadFromTheOtherEnd reads: 4 to 6 bands, and none that starts with black; a reading
+// from the other end with the colours of one from the left is that reading and is listed once.
 Reading<std::vector<CandidateReading>> RankReadings(std::span<const std::vector<BandColour>> bands);
 
 } // namespace core

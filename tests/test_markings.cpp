@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -745,6 +746,104 @@ TEST(ResultLine, SwatchAndPaletteColoursAreNamedNoOtherColour) {
     EXPECT_EQ(SwatchColourName(SwatchAt(SwatchIndex(3, 11)).colour), "ALTIN");
     EXPECT_EQ(SwatchColourName(PaletteColour(11)), "KOYU GRİ");
     EXPECT_EQ(SwatchColourName(ResetGrey), "");
+}
+
+// Bands with candidates: "kırmızı/turuncu mor siyah" is three bands, the first red or orange.
+std::vector<std::vector<BandColour>> candidates(std::string_view text) {
+    std::vector<std::vector<BandColour>> bands;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        std::string band(text.substr(0, blank));
+        for (char& c : band)
+            c = c == '/' ? ' ' : c;
+        bands.push_back(colours(band));
+        text = blank == std::string_view::npos ? "" : text.substr(blank + 1);
+    }
+    return bands;
+}
+
+// The ranked readings, one line each: the value, the series or "-", and "ters" from the other end.
+std::vector<std::string> rankedLines(std::string_view text) {
+    const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(text));
+    if (!ranked.value)
+        return {"refused: " + ranked.refusal};
+    std::vector<std::string> lines;
+    for (const CandidateReading& reading : *ranked.value)
+        lines.push_back(MarkedValueText(reading.value) + " " +
+                        std::string(reading.series ? SeriesName(*reading.series) : "-") +
+                        (reading.reversed ? " ters" : ""));
+    return lines;
+}
+
+TEST(SeriesForTolerance, IsTheSeriesAMakerUsesForIt) {
+    const std::vector<std::pair<Decimal, std::optional<Series>>> rows = {
+        {Decimal{2, 1}, Series::E6},     {Decimal{1, 1}, Series::E12},   {Decimal{5, 0}, Series::E24},
+        {Decimal{2, 0}, Series::E48},    {Decimal{1, 0}, Series::E96},   {Decimal{5, -1}, Series::E192},
+        {Decimal{25, -2}, Series::E192}, {Decimal{5, -2}, Series::E192}, {Decimal{3, 0}, std::nullopt},
+    };
+    for (const auto& [tolerance, series] : rows)
+        EXPECT_EQ(SeriesForTolerance(tolerance), series) << DecimalText(tolerance);
+}
+
+TEST(RankReadings, ListsEveryValidReadingInTheImpliedSeriesFirst) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
+        // 3.2 kOhm lies in E192 only, not in the E24 of a 5 % part; backwards gold would be a digit.
+        {"kırmızı/turuncu kırmızı kırmızı altın", {"2.2 KOhm +/- %5 E24", "3.2 KOhm +/- %5 E192"}},
+        // 7.81 kOhm is in no series; the other end reads 11.1 GOhm at 0.25 % and 0.1 %, both E192.
+        {"mavi/mor gri kahverengi kahverengi kahverengi",
+         {"6.81 KOhm +/- %1 E96", "11.1 GOhm +/- %0.25 E192 ters", "11.1 GOhm +/- %0.1 E192 ters",
+          "7.81 KOhm +/- %1 -"}},
+        // A 10 kOhm part: 120 Ohm backwards is in E12, E24 and E192, not in the E96 of a 1 % part.
+        {"kahverengi siyah siyah kırmızı/turuncu kahverengi",
+         {"10 KOhm +/- %1 E96", "100 KOhm +/- %1 E96", "130 Ohm +/- %1 E96 ters", "120 Ohm +/- %1 E12 ters"}},
+        // Three bands mean 20 % (E6) and have one end.
+        {"kahverengi siyah turuncu/kırmızı", {"10 KOhm +/- %20 E6", "1 KOhm +/- %20 E6"}},
+        // Black is no tolerance; backwards black would come first, which no marking does, and brown
+        // reads the same from both ends.
+        {"kahverengi kahverengi kahverengi siyah/kahverengi", {"110 Ohm +/- %1 E96"}},
+        {"altın/gümüş kırmızı kırmızı altın",
+         {"refused: Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla 1. bant: "
+          "ALTIN "
+          "rakam olamaz."}},
+        {"kırmızı kırmızı/turuncu/mor/gri kırmızı altın", {"refused: 2. bantta en çok 3 aday olabilir."}},
+        {"kırmızı/turuncu kırmızı", {"refused: Adaylı okuma 3 ile 6 bant arasında yapılır."}},
+    };
+    for (const auto& [bands, lines] : rows)
+        EXPECT_EQ(rankedLines(bands), lines) << bands;
+}
+
+TEST(RankReadings, OrdersARankByDirectionThenByTheCandidatesTheUserNamedFirst) {
+    // The candidates named the other way round swap the readings of one rank and nothing else.
+    EXPECT_EQ(rankedLines("kahverengi siyah siyah turuncu/kırmızı kahverengi"),
+              (std::vector<std::string>{"100 KOhm +/- %1 E96", "10 KOhm +/- %1 E96",
+                                        "130 Ohm +/- %1 E96 ters", "120 Ohm +/- %1 E12 ters"}));
+    // Brown black black brown reads the same from both ends and is listed once.
+    EXPECT_EQ(rankedLines("kahverengi siyah/kırmızı siyah kahverengi"),
+              (std::vector<std::string>{"10 Ohm +/- %1 E96", "1 KOhm +/- %1 E96 ters", "12 Ohm +/- %1 E12"}));
+}
+
+TEST(RankReadings, ThreeCandidatesInEverySixthBandGiveEachValidReadingOnceRanked) {
+    const std::vector<std::vector<BandColour>> bands(
+        6, {BandColour::Brown, BandColour::Red, BandColour::Orange});
+    const Reading<std::vector<CandidateReading>> ranked = RankReadings(bands);
+    ASSERT_TRUE(ranked.value) << ranked.refusal;
+    std::vector<std::pair<std::vector<BandColour>, bool>> seen;
+    for (const CandidateReading& reading : *ranked.value) {
+        const std::vector<BandColour> left =
+            reading.reversed ? std::vector(reading.colours.rbegin(), reading.colours.rend())
+                             : reading.colours;
+        const Reading<MarkedValue> read =
+            reading.reversed ? Reading<MarkedValue>{ReadFromTheOtherEnd(left).reversed, {}} : ReadBands(left);
+        EXPECT_EQ(read.value, reading.value) << names(reading.colours);
+        seen.emplace_back(reading.colours, reading.reversed);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(*ranked.value, {}, &CandidateReading::plausibility));
+    // Brown, red and orange are each a valid digit, multiplier, tolerance and coefficient: every
+    // choice reads from the left, and none from the other end repeats one.
+    EXPECT_GE(ranked.value->size(), std::size_t(729));
+    std::ranges::sort(seen);
+    EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end());
+    EXPECT_EQ(RankReadings(bands).value->size(), ranked.value->size());
 }
 
 } // namespace

@@ -78,6 +78,39 @@ const CompanionRun runs[] = {
     {"SevenBands", {"deger", "sarı", "mor", "siyah", "kırmızı", "kahverengi", "siyah", "siyah"}, 2, "",
      "direnc-kod: deger: fazla argüman 'siyah'.\n" + usage},
     {"NoColour", {"deger"}, 2, "", "direnc-kod: deger: argüman eksik.\n" + usage},
+    // Candidates joined by "/": the most plausible reading first, in the form scripts read, then every
+    // reading, in the series its tolerance implies first.
+    {"CandidatesInTheImpliedSeriesFirst", {"deger", "KIRMIZI/TURUNCU", "KIRMIZI", "KIRMIZI", "ALTIN"}, 0,
+     "2.2 KOhm +/- %5\nOlası okumalar:\n  KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24\n"
+     "  TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil)\n", ""},
+    {"CandidatesInNoSeriesLast", {"deger", "MAVİ/mor", "GRİ", "KAHVERENGİ", "KAHVERENGİ", "KAHVERENGİ"}, 0,
+     "6.81 KOhm +/- %1\nOlası okumalar:\n  MAVİ GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 6.81 KOhm +/- %1, E96\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MAVİ: 11.1 GOhm +/- %0.25, E192 (ters)\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MOR: 11.1 GOhm +/- %0.1, E192 (ters)\n"
+     "  MOR GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.81 KOhm +/- %1, seri yok\n", ""},
+    {"CandidatesReadFromBothEnds", {"deger", "KAHVERENGİ", "SİYAH", "SİYAH", "kirmizi/Turuncu", "KAHVERENGİ"}, 0,
+     "10 KOhm +/- %1\nOlası okumalar:\n  KAHVERENGİ SİYAH SİYAH KIRMIZI KAHVERENGİ: 10 KOhm +/- %1, E96\n"
+     "  KAHVERENGİ SİYAH SİYAH TURUNCU KAHVERENGİ: 100 KOhm +/- %1, E96\n"
+     "  KAHVERENGİ TURUNCU SİYAH SİYAH KAHVERENGİ: 130 Ohm +/- %1, E96 (ters)\n"
+     "  KAHVERENGİ KIRMIZI SİYAH SİYAH KAHVERENGİ: 120 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)\n", ""},
+    {"CandidatesOfSixBands", {"deger", "mor", "kahverengi", "yeşil/mavi", "kahverengi", "kahverengi", "kahverengi"}, 0,
+     "7.15 KOhm +/- %1\nOlası okumalar:\n"
+     "  MOR KAHVERENGİ YEŞİL KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.15 KOhm +/- %1, E96, 100 ppm/K\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ YEŞİL KAHVERENGİ MOR: 11.1 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ MAVİ KAHVERENGİ MOR: 111 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
+     "  MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, seri yok, 100 ppm/K\n", ""},
+    {"CandidatesGivingNoCode", {"deger", "altın/gümüş", "kırmızı", "kırmızı", "altın"}, 1, "",
+     "direnc-kod: Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla 1. bant: ALTIN "
+     "rakam olamaz.\n"},
+    {"CandidateEmpty", {"deger", "sarı", "mor/", "kırmızı"}, 1, "", "direnc-kod: 2. bantta boş aday: 'mor/'.\n"},
+    {"CandidatesFour", {"deger", "sarı", "mor/gri/mavi/beyaz", "kırmızı"}, 1, "",
+     "direnc-kod: 2. bantta en çok 3 aday olabilir: 'mor/gri/mavi/beyaz'.\n"},
+    {"CandidateTwice", {"deger", "sarı", "mor/MOR", "kırmızı"}, 1, "", "direnc-kod: 2. bantta MOR iki kez verildi.\n"},
+    {"CandidateUnknown", {"deger", "sarı", "mor/lila", "kırmızı"}, 1, "", "direnc-kod: Bilinmeyen renk: 'lila'.\n"},
+    {"CandidatesInOneBand", {"deger", "siyah/kahverengi"}, 1, "",
+     "direnc-kod: Adaylı okuma 3 ile 6 bant arasında yapılır.\n"},
+    {"CandidateQuotedEscaped", {"deger", "sarı", "mor/\x1b[2J", "kırmızı"}, 1, "",
+     "direnc-kod: Bilinmeyen renk: '\\x1b[2J'.\n"},
     {"ColoursUnderTenOhms", {"renk", "4R7"}, 0,
      "SARI MOR ALTIN\nDeğer: 4.7 Ohm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n", ""},
     {"ColoursOfATenthOfAnOhm", {"renk", "0R1"}, 0,
@@ -205,6 +238,8 @@ void PrintTo(const LostAnswer& run, std::ostream* out) {
 // clang-format off
 const LostAnswer lostAnswers[] = {
     {"Value", {"deger", "sarı", "mor", "kırmızı", "altın"}, 1, ""},
+    {"ValueOfCandidates", {"deger", "kırmızı/turuncu", "kırmızı", "kırmızı", "altın"}, 1, ""},
+    {"CandidatesRefused", {"deger", "sarı", "mor/", "kırmızı"}, 1, "direnc-kod: 2. bantta boş aday: 'mor/'.\n"},
     {"Colours", {"renk", "4k7"}, 1, ""},
     {"Smd", {"smd", "103"}, 1, ""},
     {"Series", {"seri", "4k7"}, 1, ""},
@@ -324,9 +359,9 @@ TEST(Companion, HelpNamesEveryCommandAndOption) {
     EXPECT_EQ(process.exitCode(), 0);
     const std::string help = process.readAllStandardOutput().toStdString();
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
-    for (const char* word :
-         {"  deger RENK...", "  renk DEĞER [--bant 4|5]", "  smd KOD", "  seri DEĞER [--seri SERİ]",
-          "  tablo", "  --bant 4|5", "  --seri SERİ", "  -h, --help", "  -v, --version"})
+    for (const char* word : {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5]", "  smd KOD",
+                             "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5", "  --seri SERİ",
+                             "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
