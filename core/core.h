@@ -1,8 +1,8 @@
 #pragma once
 // The colour code of fixed resistors, standard library only, in two kinds of file:
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
-// the other markings, the labels' tips and the copied line: bandcode, bandcounts, markedvalue, eseries,
-// smdcode, resulttips, resultline; candidates, the ranked readings of bands the user is not sure of.
+// the other markings and what the windows add to them: bandcode, bandcounts, candidates, markedvalue,
+// eseries, smdcode, resulttips, resultline, text.
 
 #include "core/bandcode.h"
 #include "core/bandcounts.h"
@@ -16,4 +16,5 @@
 #include "core/resultline.h"
 #include "core/resulttips.h"
 #include "core/smdcode.h"
+#include "core/text.h"
 #include "core/valuecolours.h"
