@@ -104,6 +104,20 @@ std::string readingLine(const core::CandidateReading& reading) {
     return text;
 }
 
+std::string_view captionOf(int count, int band) {
+    return count == 4 ? core::PickerCaptions[band] : core::BandCaption(count, band);
+}
+
+// The band's candidates once `colour` is added to those it has (or to the colour it has): a colour
+// held already, or one more than the most, leaves them as they are.
+std::vector<BandColour> withCandidate(std::vector<BandColour> held, BandColour had, BandColour colour) {
+    if (held.empty())
+        held.push_back(had);
+    if (std::find(held.begin(), held.end(), colour) == held.end() && int(held.size()) < core::MaxCandidates)
+        held.push_back(colour);
+    return held;
+}
+
 bool opensTheMenu(const QKeyEvent* key) {
     return (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
@@ -130,11 +144,11 @@ Candidates::Candidates(ValuePanel* panel, BandCounts* counts)
     // A left click on a four-band swatch sets the bands of the open pickers, which the panel reads as
     // it begins, and then writes its results; the candidates of other bands, if any, follow.
     connect(panel_, &ValuePanel::choosing, this, [this](int) {
-        choosing_.clear();
+        std::vector<int> open;
         for (int k = 0; k < core::PickerCount; ++k)
             if (!panel_->RENKFR1[std::size_t(k)]->isHidden())
-                choosing_.push_back(k);
-        forget(choosing_);
+                open.push_back(k);
+        forget(open);
     });
     for (controls::Swatch* swatch : panel_->PIC)
         connect(swatch, &controls::Swatch::clicked, this, &Candidates::refresh);
@@ -155,10 +169,6 @@ int Candidates::bandCount() const {
 
 controls::Label* Candidates::bandTarget(int band) const {
     return counts_->count() == 4 ? panel_->bands()[std::size_t(band)] : counts_->bands[std::size_t(band)];
-}
-
-static std::string_view captionOf(int count, int band) {
-    return count == 4 ? core::PickerCaptions[band] : core::BandCaption(count, band);
 }
 
 std::optional<BandColour> Candidates::colourOf(int band) const {
@@ -201,17 +211,6 @@ void Candidates::add(controls::Swatch* swatch) {
         addToFourBands(*target);
     else
         addToOtherCount(*target);
-}
-
-// The band's candidates once `colour` is added to those it has (or to the colour it has): a colour
-// held already, or one more than the most, leaves them as they are.
-static std::vector<BandColour> withCandidate(std::vector<BandColour> held, BandColour had,
-                                             BandColour colour) {
-    if (held.empty())
-        held.push_back(had);
-    if (std::find(held.begin(), held.end(), colour) == held.end() && int(held.size()) < core::MaxCandidates)
-        held.push_back(colour);
-    return held;
 }
 
 // The swatch clicks as a left click would, which closes the open pickers and paints their bands; each
@@ -308,7 +307,6 @@ void Candidates::showReading() {
             complete = false;
     }
     line_.clear();
-    placeMark();
     if (counts_->otherEndLine != nullptr)
         counts_->otherEndLine->clearCaption(); // the other end is among the readings
     if (counts_->temperatureLine != nullptr)
@@ -319,6 +317,8 @@ void Candidates::showReading() {
         panel_->DEGER->clearCaption();
         panel_->TOLDEGER->clearCaption();
         placeMark();
+        if (complete && counts_->otherEndLine != nullptr)
+            counts_->otherEndLine->setCaption(QString::fromStdString(ranked.refusal));
         panel_->showValueTip(
             complete ? QString::fromStdString(ranked.refusal)
                      : QString::fromUtf8("Belirsiz: olası okumalar her bant seçilince sıralanır."));
@@ -378,6 +378,11 @@ void Candidates::openMenu(controls::Swatch* swatch) {
     menu_->setActiveAction(menu_->actions().front());
 }
 
+controls::Swatch* Candidates::focusedSwatch() const {
+    auto* focused = qobject_cast<controls::Swatch*>(QApplication::focusWidget());
+    return focused != nullptr && panel_->isAncestorOf(focused) ? focused : nullptr;
+}
+
 // The panel sees a right click on a swatch and the keys pressed on a focused one, both passed on by
 // the swatch and its picker; a band with candidates is painted here.
 bool Candidates::eventFilter(QObject* watched, QEvent* event) {
@@ -392,15 +397,14 @@ bool Candidates::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    auto* focused = qobject_cast<controls::Swatch*>(QApplication::focusWidget());
-    if (focused != nullptr && !panel_->isAncestorOf(focused))
-        focused = nullptr;
     switch (event->type()) {
     case QEvent::ContextMenu: {
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (menuEvent->reason() == QContextMenuEvent::Keyboard && focused != nullptr) {
-            openMenu(focused);
-            return true;
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+            if (controls::Swatch* focused = focusedSwatch()) {
+                openMenu(focused);
+                return true;
+            }
         }
         if (auto* swatch = qobject_cast<controls::Swatch*>(panel_->childAt(menuEvent->pos()))) {
             if (menuEvent->reason() == QContextMenuEvent::Mouse)
@@ -411,15 +415,17 @@ bool Candidates::eventFilter(QObject* watched, QEvent* event) {
     }
     // The keys open the swatch's menu rather than the band count menu, whose shortcut they would be.
     case QEvent::ShortcutOverride:
-        if (focused != nullptr && opensTheMenu(static_cast<QKeyEvent*>(event))) {
+        if (opensTheMenu(static_cast<QKeyEvent*>(event)) && focusedSwatch() != nullptr) {
             event->accept();
             return true;
         }
         return false;
     case QEvent::KeyPress:
-        if (focused != nullptr && opensTheMenu(static_cast<QKeyEvent*>(event))) {
-            openMenu(focused);
-            return true;
+        if (opensTheMenu(static_cast<QKeyEvent*>(event))) {
+            if (controls::Swatch* focused = focusedSwatch()) {
+                openMenu(focused);
+                return true;
+            }
         }
         return false;
     default:

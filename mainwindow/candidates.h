@@ -69,6 +69,7 @@ private:
     controls::Label* bandTarget(int band) const;
     int bandCount() const;
 
+    controls::Swatch* focusedSwatch() const; // within the panel, if one has the focus
     void openMenu(controls::Swatch* swatch);
     void addToFourBands(const Target& target);
     void addToOtherCount(const Target& target);
@@ -83,7 +84,6 @@ private:
     ValuePanel* panel_;
     BandCounts* counts_;
     std::vector<std::vector<core::BandColour>> held_;
-    std::vector<int> choosing_; // the bands that the four-band swatch being clicked sets
     std::string line_;
     QMenu* menu_ = nullptr;
     QPointer<controls::Swatch> menuSwatch_;
