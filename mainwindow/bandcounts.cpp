@@ -259,6 +259,7 @@ void BandCounts::choose(int band, core::BandColour colour) {
     chosen_[std::size_t(band)] = colour;
     pickers[std::size_t(band)]->hide();
     showReading();
+    emit chose(band);
 }
 
 // The results show once every band is chosen, from one reading of them all.

@@ -35,6 +35,10 @@ public:
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
     QMenu* menu() const { return menu_; } // none until it is first opened
 
+    // What a swatch of a count other than four does: `band` takes `colour`, its picker closes and the
+    // results show once every band is chosen.
+    void choose(int band, core::BandColour colour);
+
     // The colour chosen for each band of a count other than four, in reading order (none yet where
     // not chosen; empty with four).
     const std::vector<std::optional<core::BandColour>>& chosen() const { return chosen_; }
@@ -50,6 +54,9 @@ public:
 signals:
     // The menu is about to open: what the panel offers beyond the counts (copyresult.h) joins it.
     void menuOpening(QMenu* menu);
+    // A swatch has set `band` (choose): what the panel has beyond one colour a band (candidates.h)
+    // follows.
+    void chose(int band);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +67,6 @@ private:
     void reset();
     controls::Frame* picker(int band); // made at its first use
     void openPicker(int band);
-    void choose(int band, core::BandColour colour);
     void showReading();
 
     ValuePanel* panel_;

@@ -1,5 +1,6 @@
 #include "mainwindow/copyresult.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/candidates.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/valuepanel.h"
 
@@ -46,13 +47,16 @@ template <class Copy> QAction* addCopyItem(QMenu* menu, Copy* copy) {
 
 } // namespace
 
-ValueCopy::ValueCopy(ValuePanel* panel, BandCounts* counts) : QObject(panel), panel_(panel), counts_(counts) {
+ValueCopy::ValueCopy(ValuePanel* panel, BandCounts* counts, Candidates* candidates)
+    : QObject(panel), panel_(panel), counts_(counts), candidates_(candidates) {
     setObjectName(QStringLiteral("ValueCopy"));
     copyOnKeys(panel_, this);
     connect(counts_, &BandCounts::menuOpening, this, &ValueCopy::offerIn);
 }
 
 std::string ValueCopy::line() const {
+    if (candidates_->any())
+        return candidates_->line();
     std::vector<std::string_view> names;
     if (counts_->count() == 4) {
         // A band is chosen once a swatch has given it its band value text.

@@ -16,6 +16,7 @@
 namespace mainwindow {
 
 class BandCounts;
+class Candidates;
 class ColourPanel;
 class ValuePanel;
 
@@ -23,11 +24,12 @@ class ValueCopy : public QObject {
     Q_OBJECT
 
 public:
-    ValueCopy(ValuePanel* panel, BandCounts* counts);
+    ValueCopy(ValuePanel* panel, BandCounts* counts, Candidates* candidates);
 
     // The line of the result in view: once every band of the count in view is chosen, with the value
     // and tolerance the panel shows (and a six-band part's temperature coefficient). The empty text
-    // while a band is not chosen.
+    // while a band is not chosen. While a band holds candidates, the line of the most plausible
+    // reading shown, marked uncertain (candidates.h).
     std::string line() const;
     // Puts the line on the clipboard; nothing while there is none.
     void copy() const;
@@ -37,6 +39,7 @@ private:
 
     ValuePanel* panel_;
     BandCounts* counts_;
+    Candidates* candidates_;
     QAction* item_ = nullptr; // "Kopyala" in the band count menu, once it is first opened
 };
 

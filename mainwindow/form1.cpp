@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 #include "controls/window.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/candidates.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
@@ -106,7 +107,8 @@ void Form1::createPanels() {
     FR2->hide();
     HELPFR->hide();
     auto* counts = new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
-    new ValueCopy(FR1, counts);         // a result copied out of each panel
+    auto* candidates = new Candidates(FR1, counts); // bands the user is not sure of, in every count
+    new ValueCopy(FR1, counts, candidates);         // a result copied out of each panel
     new ColourCopy(FR2);
 }
 

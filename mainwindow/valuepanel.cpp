@@ -184,6 +184,7 @@ void ValuePanel::RENKOD4_Click() {
 }
 
 void ValuePanel::PIC_Click(int Index) {
+    emit choosing(Index);
     const QString bandText = LB[Index] != nullptr ? LB[Index]->text() : QString();
     for (int k = 0; k < core::PickerCount; ++k) {
         if (RENKFR1[k]->isHidden())

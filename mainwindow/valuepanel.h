@@ -51,6 +51,9 @@ public:
 signals:
     // Every reset has happened: what the panel has beyond its four bands (bandcounts.h) resets too.
     void wasReset();
+    // Swatch `Index` is about to set the bands of the open pickers: what the panel has beyond one
+    // colour a band (candidates.h) reads which bands those are.
+    void choosing(int Index);
 
 public slots:
     void RENKOD1_Click();
