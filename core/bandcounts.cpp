@@ -110,6 +110,17 @@ OLE_COLOR BandSwatchColour(BandColour colour) {
     return SwatchAt(SwatchIndex(2, pickerColumn(colour))).colour;
 }
 
+PanelReading PanelValueTexts(const MarkedValue& value) {
+    PanelReading shown;
+    shown.resistance = ResistanceText(DecimalText(value.ohms));
+    if (value.tolerance)
+        shown.tolerance = "+/- %" + DecimalText(*value.tolerance);
+    if (value.temperatureCoefficient)
+        shown.temperatureCoefficient =
+            "SICAKLIK KATSAYISI: " + std::to_string(*value.temperatureCoefficient) + " ppm/K";
+    return shown;
+}
+
 PanelReading ReadPanelBands(std::span<const BandColour> bands) {
     PanelReading shown;
     const Reading<MarkedValue> reading = ReadBands(bands);
@@ -118,12 +129,7 @@ PanelReading ReadPanelBands(std::span<const BandColour> bands) {
         return shown;
     }
     const MarkedValue& value = *reading.value;
-    shown.resistance = ResistanceText(DecimalText(value.ohms));
-    if (value.tolerance)
-        shown.tolerance = "+/- %" + DecimalText(*value.tolerance);
-    if (value.temperatureCoefficient)
-        shown.temperatureCoefficient =
-            "SICAKLIK KATSAYISI: " + std::to_string(*value.temperatureCoefficient) + " ppm/K";
+    shown = PanelValueTexts(value);
     shown.tip = ValueTip(value);
     const OtherEnd otherEnd = ReadFromTheOtherEnd(bands);
     if (otherEnd.reversed)

@@ -50,4 +50,8 @@ struct PanelReading {
 };
 PanelReading ReadPanelBands(std::span<const BandColour> bands);
 
+// The resistance, tolerance and temperature coefficient of `value` as the panel writes them (the
+// members of PanelReading of those names); the rest left empty.
+PanelReading PanelValueTexts(const MarkedValue& value);
+
 } // namespace core

@@ -66,16 +66,6 @@ std::string eitherName(const std::vector<BandColour>& colours) {
     return text;
 }
 
-std::string toleranceText(const core::MarkedValue& value) {
-    return value.tolerance ? "+/- %" + core::DecimalText(*value.tolerance) : std::string();
-}
-
-std::string temperatureText(const core::MarkedValue& value) {
-    return value.temperatureCoefficient
-               ? "SICAKLIK KATSAYISI: " + std::to_string(*value.temperatureCoefficient) + " ppm/K"
-               : std::string();
-}
-
 // One reading on a line of its own: its colours in the order read, its value and tolerance, its
 // temperature coefficient, its series and, read from the other end, "(ters)":
 // "KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24".
@@ -87,11 +77,7 @@ std::string readingLine(const core::CandidateReading& reading) {
         text += core::BandColourName(colour);
     }
     text += ": ";
-    text += core::OhmsText(reading.value.ohms);
-    if (reading.value.tolerance) {
-        text += ' ';
-        text += toleranceText(reading.value);
-    }
+    text += core::MarkedValueText(reading.value);
     if (reading.value.temperatureCoefficient) {
         text += ", ";
         text += std::to_string(*reading.value.temperatureCoefficient);
@@ -325,12 +311,11 @@ void Candidates::showReading() {
         return;
     }
     const core::CandidateReading& best = ranked.value->front();
-    panel_->DEGER->setCaption(
-        QString::fromStdString(core::ResistanceText(core::DecimalText(best.value.ohms))));
-    panel_->TOLDEGER->setCaption(QString::fromStdString(toleranceText(best.value)));
-    const std::string temperature = temperatureText(best.value);
+    const core::PanelReading shown = core::PanelValueTexts(best.value);
+    panel_->DEGER->setCaption(QString::fromStdString(shown.resistance));
+    panel_->TOLDEGER->setCaption(QString::fromStdString(shown.tolerance));
     if (counts_->temperatureLine != nullptr)
-        counts_->temperatureLine->setCaption(QString::fromStdString(temperature));
+        counts_->temperatureLine->setCaption(QString::fromStdString(shown.temperatureCoefficient));
     placeMark();
 
     std::string tip = "Belirsiz: en olası okuma gösteriliyor.\n" + core::ValueTip(best.value) +
@@ -345,7 +330,7 @@ void Candidates::showReading() {
     for (const BandColour colour : best.colours)
         names.push_back(core::BandColourName(colour));
     line_ = core::ResultLine(panel_->DEGER->text().toStdString(), panel_->TOLDEGER->text().toStdString(),
-                             temperature, names) +
+                             shown.temperatureCoefficient, names) +
             " (belirsiz)";
 }
 
