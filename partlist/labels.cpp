@@ -79,10 +79,10 @@ void drawFitted(QPainter& p, const QRectF& box, const QString& text, qreal point
     p.drawText(box, flags | Qt::TextSingleLine, text);
 }
 
-// A small resistor's body with its bands, and the bands' names beside it.
+// A small resistor's body with its bands after the caption, and the bands' names on the line below.
 void drawBands(QPainter& p, const Millimetres& mm, double left, double top, double width,
                const std::vector<core::BandColour>& bands, const QString& caption) {
-    constexpr double CaptionMm = 9, BodyMm = 15, BodyHeightMm = 4;
+    constexpr double CaptionMm = 10, BodyMm = 18, BodyHeightMm = 3.6, NamesMm = 3.4;
     p.setPen(Qt::black);
     drawFitted(p, mm.rect(left, top, CaptionMm, BodyHeightMm), caption, SmallPoints,
                Qt::AlignLeft | Qt::AlignVCenter);
@@ -100,8 +100,7 @@ void drawBands(QPainter& p, const Millimetres& mm, double left, double top, doub
     for (const core::BandColour colour : bands)
         names << fromStd(core::BandColourName(colour));
     p.setPen(Qt::black);
-    const double namesLeft = left + CaptionMm + BodyMm + 1.5;
-    drawFitted(p, mm.rect(namesLeft, top, left + width - namesLeft, BodyHeightMm),
+    drawFitted(p, mm.rect(left + CaptionMm, top + BodyHeightMm + 0.3, width - CaptionMm, NamesMm),
                names.join(QLatin1Char(' ')), SmallPoints, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -129,11 +128,12 @@ void drawLabel(QPainter& p, const Millimetres& mm, double left, double top, cons
                Qt::AlignLeft | Qt::AlignVCenter, true);
     drawFitted(p, mm.rect(x + width * 0.62, y, width * 0.38, 7), tolerance, TolerancePoints,
                Qt::AlignRight | Qt::AlignVCenter);
-    y += 8.5;
-    for (const int count : {4, 5})
+    y += 8;
+    // A zero-ohm part has its one black band instead.
+    for (const int count : row.value.ohms.digits == 0 ? std::vector<int>{1} : std::vector<int>{4, 5})
         if (const std::optional<std::vector<core::BandColour>> bands = bandsOf(row, count)) {
             drawBands(p, mm, x, y, width, *bands, QStringLiteral("%1 bant").arg(count));
-            y += 5.5;
+            y += 8;
         }
     const QString smd = smdLine(row.value.ohms);
     if (!smd.isEmpty())

@@ -82,6 +82,7 @@ ListWindow::ListWindow(ListStore* store, QWidget* parent)
     table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -92,7 +93,7 @@ ListWindow::ListWindow(ListStore* store, QWidget* parent)
     layout->setMenuBar(bar);
     layout->addWidget(table_);
     layout->addWidget(summary_);
-    resize(760, 360);
+    resize(900, 380);
 
     connect(remove_, &QAction::triggered, this, &ListWindow::removeSelected);
     connect(undo_, &QAction::triggered, this, &ListWindow::undo);

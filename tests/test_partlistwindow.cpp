@@ -460,6 +460,33 @@ TEST_F(ListWindowTest, LabelsPdfHasAPageForEveryTwentyFourRowsWithEveryValueAndC
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(nowhere).path()));
 }
 
+// The companion prints the list as the window shows it: its header and each row's cells.
+TEST_F(ListWindowTest, TheCompanionPrintsTheRowsTheWindowShows) {
+    for (const char* names : {"SARI MOR KIRMIZI ALTIN", "MAVİ GRİ SİYAH ALTIN GÜMÜŞ SİYAH",
+                              "KIRMIZI KIRMIZI KAHVERENGİ KAHVERENGİ", "SARI MOR KIRMIZI ALTIN", "SİYAH"})
+        add(*store, names);
+    QStringList shownLines;
+    QStringList cells;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        cells << table->model()->headerData(c, Qt::Horizontal).toString();
+    shownLines << cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < rows(); ++r) {
+        cells.clear();
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            cells << cell(r, c);
+        shownLines << cells.join(QLatin1Char('\t'));
+    }
+    QProcess companion;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    companion.setProcessEnvironment(environment);
+    companion.start(QStringLiteral(DIRENC_KOD), {QStringLiteral("liste")});
+    ASSERT_TRUE(companion.waitForFinished(10000));
+    EXPECT_EQ(companion.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(companion.readAllStandardOutput()),
+              shownLines.join(QLatin1Char('\n')) + u'\n');
+}
+
 // The program and the companion look for the list in one place: the toolkit's application data
 // folder, which the core's rule finds without the toolkit.
 TEST(ListFilePath, IsWhereTheToolkitKeepsTheApplicationsData) {
