@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace core;
@@ -974,6 +975,75 @@ TEST(RankReadings, ADoubtedBandOfACommonPartNeverPutsAnImplausibleOrReversedPart
     EXPECT_GT(cases, 50000);
     EXPECT_EQ(exceptions.size(), 0u) << cases << " cases; the first: "
                                      << (exceptions.empty() ? "" : exceptions.front());
+}
+
+// A ranked reading's line as each face writes it: the window's ohms as its result labels' tips
+// ("1000 Ohm", "1100 MOhm"), the companion's as its first line ("1 KOhm", "1.1 GOhm"); all else the same.
+TEST(RankedReadingLine, BothFacesWriteTheSameFieldsEachWithItsOwnOhms) {
+    struct Row {
+        const char* bands;
+        std::size_t reading; // its place in the ranking
+        const char* window;
+        const char* companion;
+    };
+    const Row rows[] = {
+        {"sarı mor siyah kahverengi kahverengi/kırmızı", 2,
+         "KAHVERENGİ KAHVERENGİ SİYAH MOR SARI: 1100 MOhm +/- %0.02, E192 (ters); nadir: 1100 MOhm, nadir: "
+         "%0.02",
+         "KAHVERENGİ KAHVERENGİ SİYAH MOR SARI: 1.1 GOhm +/- %0.02, E192 (ters); nadir: 1.1 GOhm, nadir: "
+         "%0.02"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 0,
+         "KAHVERENGİ SİYAH KIRMIZI KAHVERENGİ: 1000 Ohm +/- %1, E96",
+         "KAHVERENGİ SİYAH KIRMIZI KAHVERENGİ: 1 KOhm +/- %1, E96"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 1,
+         "KAHVERENGİ KIRMIZI SİYAH KAHVERENGİ: 12 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)",
+         "KAHVERENGİ KIRMIZI SİYAH KAHVERENGİ: 12 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 2,
+         "SİYAH SİYAH KIRMIZI KAHVERENGİ: 0 Ohm +/- %1, seride değil; siyah ilk bant, nadir: 0 Ohm, standart "
+         "değer "
+         "değil",
+         "SİYAH SİYAH KIRMIZI KAHVERENGİ: 0 Ohm +/- %1, seride değil; siyah ilk bant, nadir: 0 Ohm, standart "
+         "değer "
+         "değil"},
+        {"kırmızı/turuncu kırmızı kırmızı altın", 1,
+         "TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil",
+         "TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil"},
+        {"mor kahverengi yeşil/mavi kahverengi kahverengi kahverengi", 1,
+         "MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+         "standart "
+         "değer değil",
+         "MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+         "standart "
+         "değer değil"},
+        {"kahverengi siyah turuncu/kırmızı", 1, "KAHVERENGİ SİYAH KIRMIZI: 1000 Ohm +/- %20, E6",
+         "KAHVERENGİ SİYAH KIRMIZI: 1 KOhm +/- %20, E6"},
+    };
+    for (const Row& row : rows) {
+        const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(row.bands));
+        ASSERT_TRUE(ranked.value && ranked.value->size() > row.reading) << row.bands;
+        const CandidateReading& reading = (*ranked.value)[row.reading];
+        EXPECT_EQ(RankedReadingLine(reading, OhmsRule::Window), row.window) << row.bands;
+        EXPECT_EQ(RankedReadingLine(reading, OhmsRule::Companion), row.companion) << row.bands;
+    }
+}
+
+// The "?" goes beside the results that differ among the readings.
+TEST(DoubtOf, MarksTheResultsThatDifferAmongTheReadings) {
+    const std::vector<std::tuple<const char*, bool, bool>> rows = {
+        {"kırmızı kırmızı kırmızı altın", false, false},
+        {"kırmızı kırmızı kırmızı altın/gümüş", false, true}, // gold and silver read as no digit backwards
+        {"kırmızı/turuncu kırmızı kırmızı altın", true, false},
+        {"kırmızı/turuncu kırmızı kırmızı altın/gümüş", true, true},
+        // the tolerance band's candidates read backwards as first digits: other values
+        {"kahverengi siyah siyah kahverengi kahverengi/kırmızı", true, true},
+    };
+    for (const auto& [bands, resistance, tolerance] : rows) {
+        const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(bands));
+        ASSERT_TRUE(ranked.value) << bands;
+        const Doubt doubt = DoubtOf(*ranked.value);
+        EXPECT_EQ(doubt.resistance, resistance) << bands;
+        EXPECT_EQ(doubt.tolerance, tolerance) << bands;
+    }
 }
 
 TEST(RankReadings, ThreeCandidatesInEverySixthBandGiveEachValidReadingOnceRanked) {
