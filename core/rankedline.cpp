@@ -63,6 +63,8 @@ std::string OtherEndLine(const OtherEnd& otherEnd, const MarkedValue& forward, O
 Doubt DoubtOf(std::span<const CandidateReading> readings) {
     Doubt doubt;
     for (const CandidateReading& reading : readings) {
+        if (reading.reversed != readings.front().reversed)
+            continue;
         doubt.resistance = doubt.resistance || reading.value.ohms != readings.front().value.ohms;
         doubt.tolerance = doubt.tolerance || reading.value.tolerance != readings.front().value.tolerance;
     }

@@ -31,7 +31,11 @@ std::string RankedReadingLine(const CandidateReading& reading, OhmsRule rule);
 // standart olan: 2.2 KOhm)"; empty where the other end gives no valid code.
 std::string OtherEndLine(const OtherEnd& otherEnd, const MarkedValue& forward, OhmsRule rule);
 
-// Which results differ among the readings: the "?" goes beside those.
+// Which results differ among the readings: the "?" goes beside those. Only the readings in the
+// direction of the first (the most plausible) count: that the part may be read from the other end is
+// no doubt of the candidates, and the other end is told on a line of its own; the readings from the
+// left of KAHVERENGİ SİYAH SİYAH KAHVERENGİ KAHVERENGİ/KIRMIZI are all 1 KOhm, a doubt of the
+// tolerance alone.
 struct Doubt {
     bool resistance = false;
     bool tolerance = false;

@@ -1027,15 +1027,18 @@ TEST(RankedReadingLine, BothFacesWriteTheSameFieldsEachWithItsOwnOhms) {
     }
 }
 
-// The "?" goes beside the results that differ among the readings.
+// The "?" goes beside the results that differ among the readings in the direction of the first.
 TEST(DoubtOf, MarksTheResultsThatDifferAmongTheReadings) {
     const std::vector<std::tuple<const char*, bool, bool>> rows = {
         {"kırmızı kırmızı kırmızı altın", false, false},
         {"kırmızı kırmızı kırmızı altın/gümüş", false, true}, // gold and silver read as no digit backwards
         {"kırmızı/turuncu kırmızı kırmızı altın", true, false},
         {"kırmızı/turuncu kırmızı kırmızı altın/gümüş", true, true},
-        // the tolerance band's candidates read backwards as first digits: other values
-        {"kahverengi siyah siyah kahverengi kahverengi/kırmızı", true, true},
+        // From the other end the tolerance's candidates are first digits (110, 210, 310 Ohm), but that
+        // reading is no doubt of the candidates: from the left every reading is 1 KOhm.
+        {"kahverengi siyah siyah kahverengi kahverengi/kırmızı/turuncu", false, true},
+        // The one plausible reading is from the other end: the readings of that direction count.
+        {"mor/gri kahverengi siyah siyah kahverengi", false, true},
     };
     for (const auto& [bands, resistance, tolerance] : rows) {
         const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(bands));
