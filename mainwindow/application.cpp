@@ -69,6 +69,8 @@ int runProgram(int argc, char* argv[]) {
             QTimer::singleShot(0, &codetable::drawCodeTableAhead);
             QTimer::singleShot(0, &partlist::startList);
         });
+    // Ctrl+L opens the list of parts read from anywhere in the window.
+    partlist::showListAction(&form);
     form.showCentred();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "controls/messagebox.h"
 #include "core/listpath.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QStandardPaths>
@@ -69,6 +70,19 @@ void startList() {
 
 bool addToList(const core::MarkedValue& value, std::vector<core::BandColour> colours) {
     return programList().store->add(value, colours);
+}
+
+QAction* showListAction(QWidget* window) {
+    const QString name = QStringLiteral("showListAction");
+    if (auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+        return action;
+    auto* action = new QAction(QStringLiteral("Listeyi &göster"), window);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    QObject::connect(action, &QAction::triggered, [] { showList(); });
+    return action;
 }
 
 void showList() {

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+class QAction;
+class QWidget;
+
 #include <vector>
 
 namespace partlist {
@@ -24,5 +27,10 @@ bool addToList(const core::MarkedValue& value, std::vector<core::BandColour> col
 
 // Opens the window "DİRENÇ LİSTESİ", or brings it to the front.
 void showList();
+
+// "Listeyi göster" (Ctrl+L) of `window`: one for each window, made at the first call and added to the
+// window, so that its key acts wherever the focus is in it and every menu that offers it shows the
+// same item.
+QAction* showListAction(QWidget* window);
 
 } // namespace partlist
