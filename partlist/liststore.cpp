@@ -97,6 +97,17 @@ void ListStore::load() {
     emit rowsChanged();
 }
 
+void ListStore::refresh() {
+    const FileState state = readFile();
+    if (!state.readable || !state.present || (baseKnown_ && state.bytes == baseBytes_))
+        return;
+    rows_ = core::MergeLists(base_, rows_, state.rows);
+    base_ = state.rows;
+    baseBytes_ = state.bytes;
+    baseKnown_ = true;
+    emit rowsChanged();
+}
+
 bool ListStore::add(const core::MarkedValue& value, std::span<const core::BandColour> colours) {
     const core::Reading<std::size_t> added = core::AddPart(rows_, value, colours);
     if (!added.value) {

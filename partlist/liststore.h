@@ -26,8 +26,11 @@ public:
     const QString& path() const { return path_; }
     const std::vector<core::ListRow>& rows() const { return rows_; }
 
-    // Reads the file: at start, and whenever the rows should show what another program wrote.
+    // Reads the file, at start.
     void load();
+    // Takes in what another program wrote to the file since this one last read or wrote it, merged
+    // with this one's rows; nothing is written.
+    void refresh();
     // One more of a marking; false, with a message, where the list cannot take it.
     bool add(const core::MarkedValue& value, std::span<const core::BandColour> colours);
     // Removes the rows at `indices` (of rows()) and gives them, for putting back.

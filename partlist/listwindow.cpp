@@ -56,6 +56,9 @@ ListWindow::ListWindow(ListStore* store, QWidget* parent)
     bar->setObjectName(QStringLiteral("listMenuBar"));
     QMenu* list = bar->addMenu(QStringLiteral("&Liste"));
     list->setObjectName(QStringLiteral("listMenu"));
+    // A popup is a window of its own: it takes the window's palette and font only when given them.
+    list->setPalette(controls::lightPalette());
+    list->setFont(controls::windowDefaultFont());
     remove_ = addItem(list, QStringLiteral("&Sil"), "removeAction", QKeySequence::Delete);
     undo_ = addItem(list, QStringLiteral("&Geri al"), "undoAction", QKeySequence::Undo);
     copy_ = addItem(list, QStringLiteral("K&opyala"), "copyAction", QKeySequence::Copy);
@@ -114,6 +117,13 @@ void ListWindow::showEvent(QShowEvent* event) {
     table_->setFocus();
     if (!table_->currentIndex().isValid() && model_->rowCount() > 0)
         table_->setCurrentIndex(model_->index(0, 0));
+}
+
+// Coming to the front, the window shows what another running program added meanwhile.
+bool ListWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        store_->refresh();
+    return QWidget::event(event);
 }
 
 std::vector<core::ListRow> ListWindow::selectedRows() const {

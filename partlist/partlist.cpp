@@ -4,11 +4,13 @@
 #include "partlist/listwindow.h"
 
 #include "controls/messagebox.h"
+#include "controls/window.h"
 #include "core/listpath.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace partlist {
@@ -23,13 +25,14 @@ public:
         store->load();
     }
 
+    // Made when it opens and ended when it closes, as the code table window is.
     ListWindow* window() {
-        if (!window_)
+        if (!window_) {
             window_ = new ListWindow(store);
+            window_->setAttribute(Qt::WA_DeleteOnClose);
+        }
         return window_;
     }
-
-    ~ProgramList() override { delete window_; }
 
     ListStore* store;
 
@@ -87,6 +90,12 @@ QAction* showListAction(QWidget* window) {
 
 void showList() {
     ListWindow* window = programList().window();
+    // Within the screen at any scale, in its middle.
+    if (!window->isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->resize(window->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+        controls::centreOnScreen(window);
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -325,6 +325,22 @@ TEST_F(ListWindowTest, ShowsOneRowAMarkingSortedWithItsColumns) {
     EXPECT_EQ(action("pdfAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+// Another program's rows show when the window comes to the front again.
+TEST_F(ListWindowTest, ShowsAnotherProgramsRowsWhenActivated) {
+    add(*store, "SARI MOR KIRMIZI ALTIN");
+    ListStore other(path());
+    other.load();
+    add(other, "KIRMIZI KIRMIZI KAHVERENGİ ALTIN");
+    EXPECT_EQ(rows(), 1);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(rows(), 2);
+}
+
 TEST_F(ListWindowTest, DeleteRemovesTheSelectedRowsCtrlZBringsThemBackCtrlCCopiesThem) {
     for (const char* names :
          {"KAHVERENGİ SİYAH KAHVERENGİ ALTIN", "KIRMIZI KIRMIZI KAHVERENGİ ALTIN", "SARI MOR KIRMIZI ALTIN"})
@@ -531,6 +547,7 @@ TEST(ProgramList, AddToListKeepsThePartAndShowListOpensTheWindow) {
     EXPECT_EQ(control<QTableView>(window, QStringLiteral("listTable"))->model()->rowCount(), 1);
     EXPECT_TRUE(contents(data.filePath(QStringLiteral("Direnc/direnc-listesi"))).contains("\t4700\t5\t"));
     window->close();
+    flushDeletes();
     qputenv("XDG_DATA_HOME", xdg);
 }
 
