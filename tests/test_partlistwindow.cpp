@@ -448,13 +448,24 @@ TEST_F(ListWindowTest, LabelsPdfHasAPageForEveryTwentyFourRowsWithEveryValueAndC
          {"SARI MOR KIRMIZI", "MAVİ GRİ SİYAH ALTIN", "KAHVERENGİ SİYAH SİYAH KIRMIZI KAHVERENGİ"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(names))) << names;
 
-    // Two selected rows give one page of two labels.
+    // Two selected rows give one page of their two labels.
     table->selectRow(0);
-    table->selectionModel()->select(table->model()->index(1, 0),
+    table->selectionModel()->select(table->model()->index(29, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    const QByteArray two = partlist::labelsPdf(
-        std::vector<core::ListRow>(store->rows().begin(), store->rows().begin() + 2), QStringLiteral("t"));
-    EXPECT_FALSE(two.isEmpty());
+    const QString two = folder.filePath(QStringLiteral("iki.pdf"));
+    expectModal([&] { action("pdfAction")->trigger(); },
+                [&](QWidget* dialog) {
+                    auto* files = static_cast<QFileDialog*>(dialog);
+                    files->selectFile(two);
+                    static_cast<QDialog*>(files)->accept();
+                });
+    const QString twoText = pdfText(two);
+    EXPECT_EQ(twoText.count(QLatin1Char('\f')), 1);
+    const auto valueOf = [&](std::size_t row) {
+        return QString::fromStdString(core::LabelOhmsText(store->rows()[row].value.ohms));
+    };
+    EXPECT_TRUE(twoText.contains(valueOf(0)) && twoText.contains(valueOf(29))) << twoText.toStdString();
+    EXPECT_FALSE(twoText.contains(valueOf(1))) << twoText.toStdString();
 
     // A folder that cannot be written: the message names the path and nothing is left behind.
     const QString nowhere = folder.filePath(QStringLiteral("yok/etiketler.pdf"));
