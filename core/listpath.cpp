@@ -40,8 +40,8 @@ std::string ListFilePath(std::string_view xdgDataHome, std::string_view home,
                          std::string_view applicationFolder) {
     std::string folder(xdgDataHome);
     if (folder.empty()) {
-        folder = cleanPath(home.empty() ? "/" : home);
-        folder += folder == "/" ? ".local/share" : "/.local/share";
+        // Without a home, "/" and then "/.local/share", as the toolkit joins them: "//.local/share".
+        folder = cleanPath(home.empty() ? "/" : home) + "/.local/share";
     }
     return folder + "/" + std::string(applicationFolder) + "/" + std::string(ListFileName);
 }

@@ -13,7 +13,9 @@ namespace core {
 inline constexpr std::string_view ListFileName = "direnc-listesi";
 
 // The file's path for the environment's XDG_DATA_HOME and HOME (each the empty text where unset) and
-// the toolkit's application name `applicationFolder`. Without a home the toolkit takes "/".
+// the toolkit's application name `applicationFolder`, joined as the toolkit joins them (a folder given
+// with a slash at its end keeps it, so "/data/" gives "/data//Direnc/..."). Without a home the toolkit
+// takes "/".
 std::string ListFilePath(std::string_view xdgDataHome, std::string_view home,
                          std::string_view applicationFolder);
 

@@ -179,7 +179,8 @@ TEST(ListFilePath, IsTheToolkitsApplicationDataFolderByItsRule) {
         {"/data", "/home/a", "/data/Direnc/direnc-listesi"},
         {"", "/home/a", "/home/a/.local/share/Direnc/direnc-listesi"},
         {"", "/home/a//b/./c/../", "/home/a/b/.local/share/Direnc/direnc-listesi"},
-        {"", "", "/.local/share/Direnc/direnc-listesi"},
+        {"", "", "//.local/share/Direnc/direnc-listesi"},
+        {"relative/data/", "/home/a", "relative/data//Direnc/direnc-listesi"},
     };
     for (const auto& [xdg, home, path] : rows)
         EXPECT_EQ(ListFilePath(xdg, home, "Direnc"), path) << xdg << " " << home;

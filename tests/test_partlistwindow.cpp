@@ -519,19 +519,23 @@ TEST_F(ListWindowTest, TheCompanionPrintsTheRowsTheWindowShows) {
 TEST(ListFilePath, IsWhereTheToolkitKeepsTheApplicationsData) {
     const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_DATA_HOME");
     const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    for (const auto& [x, h] :
-         std::vector<std::pair<const char*, const char*>>{{"/var/data", "/home/a"},
-                                                          {"", "/home/b"},
-                                                          {nullptr, "/home/c/"},
-                                                          {nullptr, "/home//d/./e/.."}}) {
+    for (const auto& [x, h] : std::vector<std::pair<const char*, const char*>>{{"/var/data", "/home/a"},
+                                                                               {"", "/home/b"},
+                                                                               {nullptr, "/home/c/"},
+                                                                               {nullptr, "/home//d/./e/.."},
+                                                                               {"relative/data/", "/home/f"},
+                                                                               {nullptr, nullptr}}) {
         if (x)
             qputenv("XDG_DATA_HOME", x);
         else
             qunsetenv("XDG_DATA_HOME");
-        qputenv("HOME", h);
+        if (h)
+            qputenv("HOME", h);
+        else
+            qunsetenv("HOME");
         EXPECT_EQ(partlist::listFilePath().toStdString(),
                   core::ListFilePathFromEnvironment(QCoreApplication::applicationName().toStdString()))
-            << (x ? x : "(unset)") << " " << h;
+            << (x ? x : "(unset)") << " " << (h ? h : "(unset)");
     }
     qputenv("HOME", home);
     if (hadXdg)
