@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "partlist/labels.h"
+#include "partlist/listitems.h"
 #include "partlist/liststore.h"
 #include "partlist/listwindow.h"
 #include "partlist/partlist.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -545,11 +548,36 @@ TEST(ListFilePath, IsWhereTheToolkitKeepsTheApplicationsData) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Direnc"));
 }
 
+// The data folder of the program's one list in this process, set before its first use.
+const QTemporaryDir& programListFolder() {
+    static const QTemporaryDir data;
+    static const bool set = qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    EXPECT_TRUE(set);
+    return data;
+}
+
+// The program's list as its window shows it, a line a row; the window opened for it is closed.
+QStringList programListRows() {
+    partlist::showList();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("ListWindow") && w->isVisible())
+            window = w;
+    if (window == nullptr)
+        return {QStringLiteral("no list window")};
+    const QAbstractItemModel* model = control<QTableView>(window, QStringLiteral("listTable"))->model();
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r)
+        rows << model->index(r, 0).data().toString() + QLatin1Char(' ') +
+                    model->index(r, 1).data().toString();
+    window->close();
+    flushDeletes();
+    return rows;
+}
+
 // The panels' one call: a part added to the program's list, the window opened on it.
 TEST(ProgramList, AddToListKeepsThePartAndShowListOpensTheWindow) {
-    const QTemporaryDir data;
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QTemporaryDir& data = programListFolder();
     const std::vector<core::BandColour> bands = colours("SARI MOR KIRMIZI ALTIN");
     EXPECT_TRUE(partlist::addToList(*core::ReadBands(bands).value, bands));
     partlist::showList();
@@ -563,7 +591,85 @@ TEST(ProgramList, AddToListKeepsThePartAndShowListOpensTheWindow) {
     EXPECT_TRUE(contents(data.filePath(QStringLiteral("Direnc/direnc-listesi"))).contains("\t4700\t5\t"));
     window->close();
     flushDeletes();
-    qputenv("XDG_DATA_HOME", xdg);
+}
+
+// A control that uses Return itself, as a band target or a swatch does.
+class ReturnTaker : public QWidget {
+public:
+    using QWidget::QWidget;
+    int returns = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
+            ++returns;
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// What a panel offers of the list: Return where no control uses it, Ctrl+Return always, while the
+// panel is in view; both items in its menu.
+TEST(ListItems, ReturnAndCtrlReturnAddTheReadingInViewAndTheMenuOffersBoth) {
+    programListFolder();
+    const std::vector<core::BandColour> bands = colours("KIRMIZI KIRMIZI KAHVERENGİ ALTIN");
+    std::optional<partlist::Marking> shown;
+    int cleared = 0;
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* target = new ReturnTaker(panel);
+    auto* plain = new QWidget(panel);
+    target->setFocusPolicy(Qt::StrongFocus);
+    plain->setFocusPolicy(Qt::StrongFocus);
+    auto* items = new partlist::ListItems(
+        panel, [&] { return shown; },
+        [&] {
+            ++cleared;
+            shown.reset();
+        },
+        partlist::ListItems::Return::Adds);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QStringList before = programListRows();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    shown = partlist::Marking{*core::ReadBands(bands).value, bands};
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_Return);
+    EXPECT_EQ(cleared, 1);
+    QTest::keyClick(plain, Qt::Key_Return); // nothing in view now
+    EXPECT_EQ(cleared, 1);
+    shown = partlist::Marking{*core::ReadBands(bands).value, bands};
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(target->returns, 1) << "Return keeps its meaning on a control that uses it";
+    EXPECT_EQ(cleared, 1);
+    QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(cleared, 2);
+    shown = partlist::Marking{*core::ReadBands(bands).value, bands};
+    panel->hide();
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(cleared, 2) << "nothing while the panel is out of view";
+    panel->show();
+
+    QMenu menu;
+    items->offerIn(&menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << action->text().remove(QLatin1Char('&')) + QLatin1Char(' ') + action->shortcut().toString();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Listeye ekle Ctrl+Return"),
+                                  QStringLiteral("Listeyi göster Ctrl+L")}));
+    EXPECT_TRUE(menu.actions().at(0)->isEnabled());
+    menu.actions().at(0)->trigger();
+    EXPECT_EQ(cleared, 3);
+
+    // Three parts of 220 Ohm, one row of them beside what the list held.
+    QStringList after = programListRows();
+    EXPECT_EQ(after.removeAll(QStringLiteral("3 220 Ohm")), 1) << after.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(after, before);
 }
 
 } // namespace
