@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -488,6 +489,20 @@ TEST_F(ListWindowTest, LabelsPdfHasAPageForEveryTwentyFourRowsWithEveryValueAndC
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(message.contains(nowhere)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(nowhere).path()));
+}
+
+// Ctrl+P opens the print dialog, which names the sheets the labels are laid out for.
+TEST_F(ListWindowTest, PrintingLabelsNamesTheSheetInItsDialog) {
+    add(*store, "SARI MOR KIRMIZI ALTIN");
+    QString title;
+    const int dialogs = expectModal([&] { key(Qt::Key_P, Qt::ControlModifier); },
+                                    [&](QWidget* dialog) {
+                                        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+                                        title = dialog->windowTitle();
+                                        dialog->close();
+                                    });
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(title, QStringLiteral("Etiketleri yazdır: A4, 3 × 8 etiket, 70 × 37 mm"));
 }
 
 // The companion prints the list as the window shows it: its header and each row's cells.
