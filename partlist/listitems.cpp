@@ -15,7 +15,8 @@ ListItems::ListItems(QWidget* panel, std::function<std::optional<Marking>()> inV
     : QObject(panel), panel_(panel), inView_(std::move(inView)), added_(std::move(added)) {
     setObjectName(QStringLiteral("ListItems"));
     add_ = new QAction(QStringLiteral("Listeye &ekle"), this);
-    add_->setObjectName(QStringLiteral("addToListAction"));
+    // Named after its panel, as each panel of a window has its own.
+    add_->setObjectName(panel->objectName() + QStringLiteral("_addToListAction"));
     add_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     // The panel's own shortcut, on the window the panel is in: it acts only while the panel is in view,
     // as the window's other panel may offer its own.
