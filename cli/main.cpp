@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     const char* noColour = std::getenv("NO_COLOR");
     const char* terminal = std::getenv("TERM");
     const bool terminalColours = isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0') &&
-                                 terminal != nullptr && *terminal != '\0' && std::string_view(terminal) != "dumb";
+                                 terminal != nullptr && *terminal != '\0' &&
+                                 std::string_view(terminal) != "dumb";
     return cli::Deliver(cli::Run(words, terminalColours), stdout, stderr);
 }
