@@ -2,7 +2,8 @@
 # The code table window's chart saved as a PDF through the real program, as a user does it with the
 # mouse and the keyboard: the menu key or a right click on the chart opens its menu, whose first item
 # opens the print dialog ("Yazdır") and whose second opens the file dialog ("PDF olarak kaydet"),
-# where the path is typed; Ctrl+S opens the same file dialog. Each PDF written is read back with poppler's pdfinfo and
+# where the path is typed; Ctrl+S opens the same file dialog, also right after the print dialog is
+# left with Escape, the keyboard handed back to the window. Each PDF written is read back with poppler's pdfinfo and
 # pdftotext: one A4 page whose text holds the window's title and every colour name of the chart.
 #
 # Usage: private_x_server.sh chart_pdf.sh PROGRAM (the X server is the one DISPLAY names;
@@ -100,6 +101,10 @@ if print=$(wait_for_window "Yazdır"); then
 else
     fail "the menu's first item opens no print dialog titled [Yazdır]"
 fi
+
+# The print dialog gone, the window has the keyboard back: Ctrl+S at once, with no click.
+xdotool key ctrl+s
+save_as "$work/after-print.pdf" "Ctrl+S right after the print dialog"
 
 # The menu's second item: the file dialog.
 xdotool windowfocus "$form2"
