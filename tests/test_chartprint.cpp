@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -247,6 +248,10 @@ struct Refusal {
     const char* name;
     const char* path; // under the test's folder where relative
 };
+
+void PrintTo(const Refusal& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class RefusedPath : public ChartPrinting, public testing::WithParamInterface<Refusal> {};
 
