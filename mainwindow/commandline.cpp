@@ -188,8 +188,9 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Sabit dirençlerin renk kodu: dört bandın renklerinden direncin değerini ve toleransını, ohm "
-        "cinsinden bir değerden de bantların renklerini bulur."));
+        "Sabit dirençlerin renk kodu: 3, 4, 5 ya da 6 bandın renklerinden (emin olunmayan bantta en çok "
+        "üç adayla) direncin değerini ve toleransını, ohm cinsinden bir değerden de bantların renklerini "
+        "bulur; sonucu panoya kopyalar, renk kod tablosunu yazdırır ya da PDF olarak kaydeder."));
     parser.addHelpOption();
     parser.addVersionOption();
     // The toolkit's options are written with one dash ("-style fusion"), as its programs take them.

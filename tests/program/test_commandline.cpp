@@ -65,8 +65,9 @@ Outcome runProgram(const QStringList& arguments, const QStringList& environment 
 const std::string program = DIRENC_PROGRAM;
 const std::string usage = "Kullanım: " + program + " [seçenekler]\n";
 const std::string help =
-    usage + "Sabit dirençlerin renk kodu: dört bandın renklerinden direncin değerini ve toleransını, ohm "
-            "cinsinden bir değerden de bantların renklerini bulur.\n"
+    usage + "Sabit dirençlerin renk kodu: 3, 4, 5 ya da 6 bandın renklerinden (emin olunmayan bantta en çok "
+            "üç adayla) direncin değerini ve toleransını, ohm cinsinden bir değerden de bantların renklerini "
+            "bulur; sonucu panoya kopyalar, renk kod tablosunu yazdırır ya da PDF olarak kaydeder.\n"
             "\n"
             "Seçenekler:\n"
             "  -h, --help     Komut satırı seçenekleriyle ilgili yardımı görüntüler.\n"
