@@ -138,7 +138,7 @@ QString fileErrorReason(int error) {
     case ENAMETOOLONG:
         return QStringLiteral("dosya adı çok uzun");
     case ENOENT:
-        return QStringLiteral("böyle bir klasör yok");
+        return QStringLiteral("böyle bir dosya ya da klasör yok");
     case ENOTDIR:
         return QStringLiteral("yoldaki bir ad klasör değil");
     case EISDIR:

@@ -364,13 +364,13 @@ TEST_F(ChartPrinting, NameTooLongIsAnsweredWithItsReason) {
 }
 
 // A file system of 16 KiB, the half of the chart's PDF, mounted for the test (by the superuser only)
-// and unmounted with it.
+// and unmounted with it; read-only when `flags` say so.
 class SmallDisk {
 public:
-    SmallDisk() {
+    explicit SmallDisk(unsigned long flags = 0) {
         mounted_ =
             folder_.isValid() && geteuid() == 0 &&
-            ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0, "size=16k") == 0;
+            ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", flags, "size=16k") == 0;
     }
     ~SmallDisk() {
         if (mounted_)
@@ -410,6 +410,19 @@ TEST_F(ChartPrinting, SaveOnADiskTooSmallLeavesTheOldFileAndNothingNew) {
         EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("eski.pdf")});
         EXPECT_EQ(contentsOf(old), "eski");
     }
+}
+
+// On a read-only file system the box gives the reason in Turkish, as every other reason.
+TEST_F(ChartPrinting, SaveOnAReadOnlyFileSystemSaysWhyInTurkish) {
+    const SmallDisk disk(MS_RDONLY);
+    if (!disk.mounted()) {
+        SKIP_FOR_WANT_OF("a file system can be mounted by the superuser only");
+    }
+    answer = disk.filePath(QStringLiteral("tablo.pdf"));
+    const BoxesSeen boxes = closeBoxesOf([&] { printing->saveAction->trigger(); });
+    EXPECT_EQ(boxes.count, 1);
+    EXPECT_EQ(boxes.message, answer + QStringLiteral(" yazılamadı: dosya sistemi yalnız okunabilir."));
+    EXPECT_TRUE(disk.entries().isEmpty());
 }
 
 // In the toolkit's save dialog, a name longer than the folder's file system takes is answered with a
