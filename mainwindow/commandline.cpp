@@ -127,6 +127,22 @@ std::optional<QString> checkIcon(const QString& path) {
     return readSmallFile(QStringLiteral("Simge"), path, 1024 * 1024, QStringLiteral("1 MB"), bytes);
 }
 
+// The files that the platform's arguments name ("offscreen:configfile=FILE", the screens of the
+// offscreen platform), which the platform reads as it starts: checked as the style sheet is.
+std::optional<QString> checkPlatformFiles(const QString& platform) {
+    const QStringList arguments = platform.split(QLatin1Char(':')).mid(1);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1String("configfile=")))
+            continue;
+        QByteArray bytes;
+        if (std::optional<QString> fault =
+                readSmallFile(QStringLiteral("Platform ayar dosyası"), argument.section(QLatin1Char('='), 1),
+                              64 * 1024, QStringLiteral("64 KB"), bytes))
+            return fault;
+    }
+    return std::nullopt;
+}
+
 // The toolkit's options as the toolkit is given them: each in the one form it reads, in the order
 // given, the style sheet left out.
 std::vector<std::string> toolkitArguments(const QCommandLineParser& parser, const char* program) {
@@ -225,6 +241,8 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
             if (const std::optional<QString> fault = checkIcon(*path))
                 return refuse(parser, commandLine.program, *fault);
     commandLine.platform = last("platform").value_or(QString());
+    if (const std::optional<QString> fault = checkPlatformFiles(commandLine.platform))
+        return refuse(parser, commandLine.program, *fault);
     // "-platform=" or "-platform ''" would have the toolkit look for a plugin with no name.
     if (last("platform") && commandLine.platform.section(QLatin1Char(':'), 0, 0).isEmpty()) {
         std::fputs(

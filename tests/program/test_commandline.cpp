@@ -186,8 +186,9 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
     }
 }
 
-// The windows' icon that -qwindowicon or -icon names by an absolute path is checked as the style sheet
-// is, before the toolkit opens it: a named pipe, a device, a folder, a missing file or one over 1 MiB is
+// The windows' icon that -qwindowicon or -icon names by an absolute path, and the file of screens that
+// the offscreen platform's "configfile=" names, are checked as the style sheet is, before the toolkit
+// opens them: a named pipe, a device, a folder, a missing file or one over 1 MiB is
 // refused at once (a pipe no longer holds the start in open() for ever). A small regular file and an
 // icon theme's name go on to the windows.
 TEST(CommandLine, TakesOnlyASmallRegularFileAsIcon) {
@@ -203,6 +204,14 @@ TEST(CommandLine, TakesOnlyASmallRegularFileAsIcon) {
         ASSERT_TRUE(file.write(QByteArray(size, 'x')) == size);
     }
     const std::string noDisplay = "direnc: Pencereler açılamıyor: ekran yok (DISPLAY boş).\n";
+    // The offscreen platform's file of screens, which the platform reads as it starts, likewise.
+    {
+        const Outcome run = runProgram({QStringLiteral("-platform"), "offscreen:configfile=" + pipe});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "direnc: Platform ayar dosyası " + quotedPath(pipe) +
+                               " okunabilir bir dosya değil.\n" + usage);
+        EXPECT_LT(run.milliseconds, 1000);
+    }
     for (const char* option : {"-qwindowicon", "-icon", "--icon"}) {
         const auto notAFile = [](const QString& path) {
             return "direnc: Simge " + quotedPath(path) + " okunabilir bir dosya değil.\n" + usage;
