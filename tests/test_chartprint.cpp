@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +429,9 @@ TEST_F(ChartPrinting, SaveOnAReadOnlyFileSystemSaysWhyInTurkish) {
 // In the toolkit's save dialog, a name longer than the folder's file system takes is answered with a
 // message, and the dialog stays open for another name.
 TEST(SaveDialog, AnswersANameTooLongWithAMessage) {
+    // The dialog keeps its history in the user's settings: a folder of the test's own holds them.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QWidget window;
     window.setPalette(controls::lightPalette());
     auto* chart = new codetable::ChartArea(&window);
