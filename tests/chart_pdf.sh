@@ -113,8 +113,7 @@ sleep 0.3
 xdotool key Down Down Return
 save_as "$work/menu.pdf" "PDF olarak kaydet... from the menu"
 
-# Ctrl+S while the window is active.
-xdotool windowfocus "$form2"
+# Ctrl+S while the window is active: right after the file dialog, which hands the keyboard back too.
 xdotool key ctrl+s
 save_as "$work/keys.pdf" "Ctrl+S"
 
