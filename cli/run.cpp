@@ -48,7 +48,7 @@ constexpr std::string_view Help =
     "                            değerlerini bulur.\n"
     "  tablo                     Renk kodu tablosunu yazar: her rengin rakamı, çarpanı, toleransı\n"
     "                            ve sıcaklık katsayısı (uçbirimde adlar kendi renklerinde;\n"
-    "                            NO_COLOR verilmişse renksiz).\n"
+    "                            NO_COLOR verilmişse, TERM boş ya da dumb ise renksiz).\n"
     "  liste                     Programın tuttuğu direnç listesini pencerenin gösterdiği gibi\n"
     "                            yazar: başlık satırı, sonra her satır sekmeyle ayrılmış.\n"
     "\n"
@@ -56,7 +56,7 @@ constexpr std::string_view Help =
     "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant;\n"
     "                 0 ohm tek bir SİYAH bant).\n"
     "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
-    "  -h, --help     Bu yardımı yazar.\n"
+    "  -h, --help     Bu yardımı yazar (bir komuttan sonra da).\n"
     "  -v, --version  Sürüm bilgisini yazar.\n"
     "\n"
     "Çıkış durumu: 0 yanıt, 1 okunamayan giriş ya da yazılamayan yanıt, 2 kullanım hatası.\n";
@@ -205,12 +205,12 @@ Output list() {
     const auto unreadable = [&path](std::string_view why) {
         return refused("liste dosyası " + path + ": " + std::string(why) + ".");
     };
+    // A symbolic link is followed to a regular file only, as the program follows it.
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    const std::filesystem::file_status link = std::filesystem::symlink_status(path, error);
+    if (link.type() == std::filesystem::file_type::not_found)
         return {0, core::TabSeparatedRows({}, true), {}};
-    if (error)
-        return unreadable(error.message());
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() != std::filesystem::file_type::regular)
         return unreadable("düzenli bir dosya değil");
     std::ifstream file(path, std::ios::binary);

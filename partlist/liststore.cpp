@@ -1,6 +1,6 @@
 #include "partlist/liststore.h"
 
-#include "partlist/safesave.h"
+#include "controls/wholefile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -51,8 +51,9 @@ ListStore::FileState ListStore::readFile() {
     if (!info.exists() && !info.isSymLink())
         return state;
     state.present = true;
-    // A pipe or a device would block or never end; a folder holds no list. Left alone, not moved.
-    if (info.isSymLink() || !info.isFile()) {
+    // A pipe or a device would block or never end; a folder holds no list; a symbolic link is
+    // followed only to a regular file, as the file is written. Left alone, not moved.
+    if (!info.isFile()) {
         state.readable = false;
         emit problem(
             QStringLiteral("Liste dosyası %1 düzenli bir dosya değil; liste oraya yazılmayacak, satırlar "
@@ -171,11 +172,10 @@ void ListStore::keep() {
         rows_ = core::MergeLists(base_, rows_, state.rows);
     const std::string text = core::ListFileText(rows_);
     const QByteArray bytes(text.data(), qsizetype(text.size()));
-    const QString why = writeWhole(path_, bytes);
-    if (!why.isEmpty()) {
+    if (const std::optional<QString> why = controls::writeWholeFile(path_, bytes)) {
         emit problem(QStringLiteral("Liste kaydedilemedi: %1: %2. Satırlar bellekte duruyor; bir sonraki "
                                     "değişiklikte yeniden denenecek.")
-                         .arg(native(path_), why));
+                         .arg(native(path_), *why));
         // What the file holds stays the base of the next merge.
         base_ = state.rows;
         baseBytes_ = state.bytes;

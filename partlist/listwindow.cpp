@@ -3,11 +3,11 @@
 #include "partlist/labels.h"
 #include "partlist/listmodel.h"
 #include "partlist/liststore.h"
-#include "partlist/safesave.h"
 
 #include "controls/fonts.h"
 #include "controls/messagebox.h"
 #include "controls/olecolor.h"
+#include "controls/wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,9 +212,9 @@ void ListWindow::saveCsv() {
     if (path.isEmpty())
         return;
     const std::string csv = core::CsvRows(store_->rows());
-    const QString why = writeWhole(path, QByteArray(csv.data(), qsizetype(csv.size())));
-    if (!why.isEmpty())
-        refuse(title, QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(path), why));
+    if (const std::optional<QString> why =
+            controls::writeWholeFile(path, QByteArray(csv.data(), qsizetype(csv.size()))))
+        refuse(title, QStringLiteral("%1 yazılamadı: %2.").arg(QDir::toNativeSeparators(path), *why));
 }
 
 void ListWindow::printLabels() {
@@ -238,8 +238,9 @@ void ListWindow::printLabels() {
     drawLabels(p, printer, rows);
 }
 
-// The PDF is made whole in memory and written as the list is (writeWhole), so a failure leaves no
-// part of a file behind and an older file of that name as it was.
+// The PDF is made whole in memory and only then written, whole or not at all
+// (controls::writeWholeFile): a failure leaves no part of a file behind and an older file of that
+// name as it was.
 void ListWindow::savePdf() {
     const std::vector<core::ListRow> rows = labelRows();
     if (rows.empty())
@@ -251,9 +252,11 @@ void ListWindow::savePdf() {
     if (path.isEmpty())
         return;
     const QByteArray pdf = labelsPdf(rows, windowTitle());
-    const QString why = pdf.isEmpty() ? QStringLiteral("etiketler çizilemedi") : writeWhole(path, pdf);
-    if (!why.isEmpty())
-        refuse(title, QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(path), why));
+    const std::optional<QString> why = pdf.isEmpty()
+                                           ? std::optional<QString>(QStringLiteral("etiketler çizilemedi"))
+                                           : controls::writeWholeFile(path, pdf);
+    if (why)
+        refuse(title, QStringLiteral("%1 yazılamadı: %2.").arg(QDir::toNativeSeparators(path), *why));
 }
 
 void ListWindow::clearList() {

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,31 +205,58 @@ TEST_F(KeptList, ASecondProgramsRowsAreMergedNotDropped) {
                             "2\t4.7 KOhm\t+/- %5\t\tSARI MOR KIRMIZI ALTIN\t\tE3, E6, E12, E24, E192\n");
 }
 
+// A folder, a pipe or a link to one in the file's place is left alone and told, the rows kept in
+// memory; a link to a list file is followed, and stays a link; a file's permissions are kept.
 TEST_F(KeptList, ATargetThatIsNoRegularFileIsRefusedAndPermissionsAreKept) {
     const QString data = QFileInfo(path()).path();
     ASSERT_TRUE(QDir().mkpath(data));
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
-    write(elsewhere, "mine\n");
-    ASSERT_TRUE(QFile::link(elsewhere, path()));
-    {
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    for (const auto& [name, make] : std::vector<std::pair<const char*, std::function<bool()>>>{
+             {"folder", [&] { return QDir().mkdir(path()); }},
+             {"pipe", [&] { return mkfifo(QFile::encodeName(path()).constData(), 0600) == 0; }},
+             {"link to a pipe", [&] { return QFile::link(pipe, path()); }},
+             {"link to a folder", [&] { return QFile::link(elsewhere, path()); }}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make());
+        const QFileInfo before(path());
         ListStore store(path());
         QSignalSpy problems(&store, &ListStore::problem);
         store.load();
-        add(store, "SARI MOR KIRMIZI ALTIN");
-        EXPECT_GE(problems.count(), 1);
-        EXPECT_TRUE(QFileInfo(path()).isSymLink());
-        EXPECT_EQ(contents(elsewhere), "mine\n");
+        EXPECT_TRUE(add(store, "SARI MOR KIRMIZI ALTIN"));
+        EXPECT_EQ(problems.count(), 2) << "told at start and at the change";
+        ASSERT_FALSE(problems.isEmpty());
+        EXPECT_TRUE(problems.at(0).at(0).toString().contains(QStringLiteral("düzenli bir dosya değil")));
         EXPECT_EQ(store.rows().size(), 1u);
+        const QFileInfo after(path());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1)
+            << "nothing moved aside, nothing left beside it";
+        if (after.isDir() && !after.isSymLink())
+            QDir().rmdir(path());
+        else
+            QFile::remove(path());
     }
-    QFile::remove(path());
-    ASSERT_TRUE(QDir().mkdir(path()));
+
+    const QString target = folder.filePath(QStringLiteral("liste-elsewhere"));
+    {
+        ListStore store(target);
+        store.load();
+        add(store, "SARI MOR KIRMIZI ALTIN");
+    }
+    ASSERT_TRUE(QFile::link(target, path()));
     {
         ListStore store(path());
         store.load();
+        EXPECT_EQ(store.rows().size(), 1u);
         add(store, "SARI MOR KIRMIZI ALTIN");
-        EXPECT_TRUE(QFileInfo(path()).isDir());
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
+        EXPECT_TRUE(contents(target).contains("\n2\t4700\t5\t")) << contents(target).toStdString();
     }
-    QDir().rmdir(path());
+    QFile::remove(path());
     {
         ListStore store(path());
         store.load();
