@@ -6,14 +6,27 @@ namespace partlist {
 
 ListModel::ListModel(ListStore* store, QObject* parent) : QAbstractTableModel(parent), store_(store) {
     setObjectName(QStringLiteral("ListModel"));
+    takeRows();
     connect(store, &ListStore::rowsChanged, this, [this] {
         beginResetModel();
+        takeRows();
         endResetModel();
     });
 }
 
+void ListModel::takeRows() {
+    cells_.clear();
+    cells_.reserve(store_->rows().size());
+    for (const core::ListRow& row : store_->rows()) {
+        const std::array<std::string, core::ListColumnCount> cells = core::ListCells(row);
+        std::array<QString, core::ListColumnCount>& texts = cells_.emplace_back();
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            texts[c] = QString::fromStdString(cells[c]);
+    }
+}
+
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(store_->rows().size());
+    return parent.isValid() ? 0 : int(cells_.size());
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {

@@ -72,6 +72,11 @@ ListStore::FileState ListStore::readFile() {
     }
     // One byte beyond the largest list tells a larger file without reading it whole.
     state.bytes = file.read(qint64(core::MaxListFileBytes) + 1);
+    // As this program last read or wrote it: nothing to read again.
+    if (baseKnown_ && state.bytes == baseBytes_) {
+        state.rows = base_;
+        return state;
+    }
     const core::Reading<std::vector<core::ListRow>> read =
         core::ReadListFile(std::string_view(state.bytes.constData(), std::size_t(state.bytes.size())));
     if (read.value) {

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -87,7 +88,6 @@ ListWindow::ListWindow(ListStore* store, QWidget* parent)
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("listSummary"));
@@ -107,6 +107,8 @@ ListWindow::ListWindow(ListStore* store, QWidget* parent)
     connect(clear_, &QAction::triggered, this, &ListWindow::clearList);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(model_, &QAbstractItemModel::modelReset, this, &ListWindow::updateActions);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ListWindow::fitColumns);
+    fitColumns();
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListWindow::updateActions);
     updateActions();
@@ -124,6 +126,23 @@ bool ListWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         store_->refresh();
     return QWidget::event(event);
+}
+
+// Each column as wide as its widest text, measured once for all its cells: the header's own sizing
+// to contents asks the item delegate for every cell, and takes most of the window's opening with a
+// thousand rows (bench/README.md).
+void ListWindow::fitColumns() {
+    const QFontMetrics metrics(table_->font());
+    const int margin =
+        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 2;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        int width = header->sectionSizeHint(c);
+        for (int r = 0; r < model_->rowCount(); ++r)
+            width =
+                std::max(width, metrics.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+        header->resizeSection(c, width);
+    }
 }
 
 std::vector<core::ListRow> ListWindow::selectedRows() const {

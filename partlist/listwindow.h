@@ -41,6 +41,7 @@ private:
     void savePdf();
     void clearList();
     void updateActions();
+    void fitColumns();
     // A save dialog of the toolkit's own (named, so that it can be found), titled `title`.
     QString askSavePath(const QString& name, const QString& title, const QString& proposed,
                         const QString& filter);
