@@ -30,8 +30,13 @@ ListItems::ListItems(QWidget* panel, std::function<std::optional<Marking>()> inV
 }
 
 void ListItems::offerIn(QMenu* menu) {
-    menu->addAction(add_);
-    menu->addAction(showListAction(panel_->window()));
+    // Once for a menu that is kept and offered again, below what the menu has of its own.
+    if (!menu->actions().contains(add_)) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addAction(add_);
+        menu->addAction(showListAction(panel_->window()));
+    }
     add_->setEnabled(inView_().has_value());
     // Out of the menu, the shortcut acts while the panel is in view and says nothing without a reading.
     connect(

@@ -36,7 +36,8 @@ public:
     ListItems(QWidget* panel, std::function<std::optional<Marking>()> inView, std::function<void()> added,
               Return key);
 
-    // Adds both items to `menu`, "Listeye ekle" enabled only with a reading in view.
+    // Adds both items to `menu`, after a separator where it has items of its own, once for a menu
+    // offered again; "Listeye ekle" enabled only with a reading in view.
     void offerIn(QMenu* menu);
 
     // Adds the reading in view, if there is one; false if there is none or the list could not take it.

@@ -700,6 +700,7 @@ TEST(ListItems, ReturnAndCtrlReturnAddTheReadingInViewAndTheMenuOffersBoth) {
 
     QMenu menu;
     items->offerIn(&menu);
+    items->offerIn(&menu); // a menu offered again
     QStringList texts;
     for (QAction* action : menu.actions())
         texts << action->text().remove(QLatin1Char('&')) + QLatin1Char(' ') + action->shortcut().toString();
