@@ -28,8 +28,8 @@ void showBandAs(controls::Label* band, std::string_view caption, controls::OLE_C
     band->setToolTip(spoken ? QString::fromUtf8(*spoken) : QString());
 }
 
-void showBandColours(controls::Label* band, std::string_view caption, const std::vector<core::BandColour>& colours,
-                     int count) {
+void showBandColours(controls::Label* band, std::string_view caption,
+                     const std::vector<core::BandColour>& colours, int count) {
     if (colours.empty())
         return;
     std::vector<controls::OLE_COLOR> stripes;
@@ -45,7 +45,8 @@ void showBandColours(controls::Label* band, std::string_view caption, const std:
     showBandAs(band, caption, stripes.front(), std::string(caption) + ": " + eitherName(colours));
 }
 
-void markSwatch(controls::Swatch* swatch, core::BandColour colour, const std::vector<core::BandColour>& held) {
+void markSwatch(controls::Swatch* swatch, core::BandColour colour,
+                const std::vector<core::BandColour>& held) {
     const bool marked = held.size() > 1 && std::find(held.begin(), held.end(), colour) != held.end();
     const bool first = marked && held.front() == colour;
     const std::string name(core::BandColourName(colour));

@@ -22,7 +22,7 @@ class QMenu;
 namespace controls {
 class Label;
 class Swatch;
-}
+} // namespace controls
 
 namespace mainwindow {
 
@@ -73,8 +73,8 @@ void showBandAs(controls::Label* band, std::string_view caption, controls::OLE_C
 // as showBand does; two or more side by side, named with them all ("2.BAND: KIRMIZI ya da TURUNCU");
 // none leaves the band as it is.
 // `count` is the band count in view, whose pickers the colours come from (core::BandSwatchColour).
-void showBandColours(controls::Label* band, std::string_view caption, const std::vector<core::BandColour>& colours,
-                     int count);
+void showBandColours(controls::Label* band, std::string_view caption,
+                     const std::vector<core::BandColour>& colours, int count);
 
 // A swatch of `colour` in the picker of a band that holds `held`: marked, and named "KIRMIZI (aday)",
 // where the band holds it among candidates; its tooltip tells what a right click on it does.

@@ -147,7 +147,8 @@ void ValueResults::show() {
             tolerance->clearCaption();
             showLine(temperatureLine_, {});
             showLine(otherEndLine_, model_->complete() ? ranked.refusal : std::string());
-            showTip(model_->complete() ? ranked.refusal : "Belirsiz: olası okumalar her bant seçilince sıralanır.");
+            showTip(model_->complete() ? ranked.refusal
+                                       : "Belirsiz: olası okumalar her bant seçilince sıralanır.");
             placeMark(true, false);
             return;
         }
@@ -162,8 +163,8 @@ void ValueResults::show() {
             tip += '\n' + readingLine(reading);
         showTip(tip, unwrappedTip(tip));
         placeMark(true, false);
-        line_ = core::ResultLine(shown.resistance, shown.tolerance,
-                                 shown.temperatureCoefficient, colourNames(best->colours)) +
+        line_ = core::ResultLine(shown.resistance, shown.tolerance, shown.temperatureCoefficient,
+                                 colourNames(best->colours)) +
                 " (belirsiz)";
         return;
     }
@@ -186,8 +187,7 @@ void ValueResults::show() {
         value->setCaption(QString::fromStdString(texts->shown.resistance));
         showTip(texts->tip);
         if (model_->complete())
-            line_ = core::ResultLine(texts->shown.resistance, texts->shown.tolerance, {},
-                                     colourNames(first));
+            line_ = core::ResultLine(texts->shown.resistance, texts->shown.tolerance, {}, colourNames(first));
         return;
     }
 
@@ -201,8 +201,8 @@ void ValueResults::show() {
     showLine(temperatureLine_, shown.temperatureCoefficient);
     showLine(otherEndLine_, shown.refusal.empty() ? shown.otherEnd : shown.refusal);
     if (!shown.resistance.empty())
-        line_ = core::ResultLine(shown.resistance, shown.tolerance,
-                                 shown.temperatureCoefficient, colourNames(first));
+        line_ = core::ResultLine(shown.resistance, shown.tolerance, shown.temperatureCoefficient,
+                                 colourNames(first));
 }
 
 // A "?" one blank right of the result that differs among the readings.
