@@ -64,7 +64,7 @@ const CompanionRun runs[] = {
      "Ters okuma: 120 Ohm +/- %1 (iki okuma da standart)\n", ""},
     {"SixBands", {"deger", "mor", "kahverengi", "yeşil", "kahverengi", "kahverengi", "KAHVERENGİ"}, 0,
      "7.15 KOhm +/- %1\nAralık: 7.0785 KOhm - 7.2215 KOhm\nSeri: E48, E96, E192\nSıcaklık katsayısı: 100 ppm/K\n"
-     "Ters okuma: 11.1 MOhm +/- %1 (iki okuma da standart)\n", ""},
+     "Ters okuma: 11.1 MOhm +/- %1 (standart değil; standart olan: 7.15 KOhm)\n", ""},
     {"ThreeBands", {"deger", "kahverengi", "siyah", "pembe"}, 0,
      "0.01 Ohm +/- %20\nAralık: 0.008 Ohm - 0.012 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
     {"ZeroOhmBand", {"deger", "siyah"}, 0, "0 Ohm\nSeri: yok\n", ""},
@@ -79,26 +79,39 @@ const CompanionRun runs[] = {
      "direnc-kod: deger: fazla argüman 'siyah'.\n" + usage},
     {"NoColour", {"deger"}, 2, "", "direnc-kod: deger: argüman eksik.\n" + usage},
     // Candidates joined by "/": the most plausible reading first, in the form scripts read, then every
-    // reading, in the series its tolerance implies first.
+    // reading, a plausible part first, each with what it has against it.
     {"CandidatesInTheImpliedSeriesFirst", {"deger", "KIRMIZI/TURUNCU", "KIRMIZI", "KIRMIZI", "ALTIN"}, 0,
      "2.2 KOhm +/- %5\nOlası okumalar:\n  KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24\n"
-     "  TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil)\n", ""},
+     "  TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil\n", ""},
     {"CandidatesInNoSeriesLast", {"deger", "MAVİ/mor", "GRİ", "KAHVERENGİ", "KAHVERENGİ", "KAHVERENGİ"}, 0,
      "6.81 KOhm +/- %1\nOlası okumalar:\n  MAVİ GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 6.81 KOhm +/- %1, E96\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MAVİ: 11.1 GOhm +/- %0.25, E192 (ters)\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MOR: 11.1 GOhm +/- %0.1, E192 (ters)\n"
-     "  MOR GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.81 KOhm +/- %1, seri yok\n", ""},
+     "  MOR GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.81 KOhm +/- %1, seride değil; standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MAVİ: 11.1 GOhm +/- %0.25, E192 (ters); nadir: 11.1 GOhm\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MOR: 11.1 GOhm +/- %0.1, E192 (ters); nadir: 11.1 GOhm\n", ""},
     {"CandidatesReadFromBothEnds", {"deger", "KAHVERENGİ", "SİYAH", "SİYAH", "kirmizi/Turuncu", "KAHVERENGİ"}, 0,
      "10 KOhm +/- %1\nOlası okumalar:\n  KAHVERENGİ SİYAH SİYAH KIRMIZI KAHVERENGİ: 10 KOhm +/- %1, E96\n"
      "  KAHVERENGİ SİYAH SİYAH TURUNCU KAHVERENGİ: 100 KOhm +/- %1, E96\n"
-     "  KAHVERENGİ TURUNCU SİYAH SİYAH KAHVERENGİ: 130 Ohm +/- %1, E96 (ters)\n"
-     "  KAHVERENGİ KIRMIZI SİYAH SİYAH KAHVERENGİ: 120 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)\n", ""},
+     "  KAHVERENGİ KIRMIZI SİYAH SİYAH KAHVERENGİ: 120 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)\n"
+     "  KAHVERENGİ TURUNCU SİYAH SİYAH KAHVERENGİ: 130 Ohm +/- %1, E96 (ters)\n", ""},
+    // A part whose one plausible reading is from the other end says so on its first line.
+    {"CandidatesMostPlausibleFromTheOtherEnd", {"deger", "MOR/GRİ", "KAHVERENGİ", "SİYAH", "SİYAH", "KAHVERENGİ"}, 0,
+     "1 KOhm +/- %0.1 (ters)\nOlası okumalar:\n  KAHVERENGİ SİYAH SİYAH KAHVERENGİ MOR: 1 KOhm +/- %0.1, E192 (ters)\n"
+     "  MOR KAHVERENGİ SİYAH SİYAH KAHVERENGİ: 710 Ohm +/- %1, seride değil; standart değer değil\n"
+     "  GRİ KAHVERENGİ SİYAH SİYAH KAHVERENGİ: 810 Ohm +/- %1, seride değil; standart değer değil\n"
+     "  KAHVERENGİ SİYAH SİYAH KAHVERENGİ GRİ: 1 KOhm +/- %0.05, E192 (ters); nadir: %0.05\n", ""},
+    // A black first band ranks last, though 200 Ohm is an E96 value.
+    {"CandidatesBlackFirstLast", {"deger", "KAHVERENGİ/SİYAH", "KIRMIZI", "KIRMIZI", "KAHVERENGİ"}, 0,
+     "1.2 KOhm +/- %1\nOlası okumalar:\n  KAHVERENGİ KIRMIZI KIRMIZI KAHVERENGİ: 1.2 KOhm +/- %1, E12, E24, E192 (E96 değil)\n"
+     "  SİYAH KIRMIZI KIRMIZI KAHVERENGİ: 200 Ohm +/- %1, E96; siyah ilk bant\n", ""},
     {"CandidatesOfSixBands", {"deger", "mor", "kahverengi", "yeşil/mavi", "kahverengi", "kahverengi", "kahverengi"}, 0,
      "7.15 KOhm +/- %1\nOlası okumalar:\n"
-     "  MOR KAHVERENGİ YEŞİL KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.15 KOhm +/- %1, E96, 100 ppm/K\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ YEŞİL KAHVERENGİ MOR: 11.1 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ MAVİ KAHVERENGİ MOR: 111 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
-     "  MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, seri yok, 100 ppm/K\n", ""},
+     "  MOR KAHVERENGİ YEŞİL KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.15 KOhm +/- %1, 100 ppm/K, E96\n"
+     "  MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+     "standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ YEŞİL KAHVERENGİ MOR: 11.1 MOhm +/- %1, 5 ppm/K, E192 (E96 değil) (ters); "
+     "standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ MAVİ KAHVERENGİ MOR: 111 MOhm +/- %1, 5 ppm/K, E192 (E96 değil) (ters); "
+     "nadir: 111 MOhm, standart değer değil\n", ""},
     {"CandidatesGivingNoCode", {"deger", "altın/gümüş", "kırmızı", "kırmızı", "altın"}, 1, "",
      "direnc-kod: Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla 1. bant: ALTIN "
      "rakam olamaz.\n"},
@@ -106,11 +119,14 @@ const CompanionRun runs[] = {
     {"CandidatesFour", {"deger", "sarı", "mor/gri/mavi/beyaz", "kırmızı"}, 1, "",
      "direnc-kod: 2. bantta en çok 3 aday olabilir: 'mor/gri/mavi/beyaz'.\n"},
     {"CandidateTwice", {"deger", "sarı", "mor/MOR", "kırmızı"}, 1, "", "direnc-kod: 2. bantta MOR iki kez verildi.\n"},
-    {"CandidateUnknown", {"deger", "sarı", "mor/lila", "kırmızı"}, 1, "", "direnc-kod: Bilinmeyen renk: 'lila'.\n"},
+    {"CandidateUnknown", {"deger", "sarı", "mor/lila", "kırmızı"}, 1, "",
+     "direnc-kod: 2. bantta bilinmeyen renk: 'lila'.\n"},
+    // A candidate of blanks names no colour: its band is told, not an unknown colour ' '.
+    {"CandidateBlank", {"deger", " /TURUNCU", "mor", "kırmızı"}, 1, "", "direnc-kod: 1. bantta boş aday: ' /TURUNCU'.\n"},
     {"CandidatesInOneBand", {"deger", "siyah/kahverengi"}, 1, "",
      "direnc-kod: Adaylı okuma 3 ile 6 bant arasında yapılır.\n"},
     {"CandidateQuotedEscaped", {"deger", "sarı", "mor/\x1b[2J", "kırmızı"}, 1, "",
-     "direnc-kod: Bilinmeyen renk: '\\x1b[2J'.\n"},
+     "direnc-kod: 2. bantta bilinmeyen renk: '\\x1b[2J'.\n"},
     {"ColoursUnderTenOhms", {"renk", "4R7"}, 0,
      "SARI MOR ALTIN\nDeğer: 4.7 Ohm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n", ""},
     {"ColoursOfATenthOfAnOhm", {"renk", "0R1"}, 0,
