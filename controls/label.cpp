@@ -132,7 +132,11 @@ void Label::paintEvent(QPaintEvent*) {
     // edge instead of eliding or wrapping it.
     const QRect textRect(inside.topLeft(), QSize(std::max(inside.width(), captionSize().width()),
                                                  std::max(inside.height(), fontMetrics().height())));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    // A label set to wrap (QLabel::setWordWrap) breaks its caption between words within its width.
+    if (wordWrap())
+        p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    else
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
     if (keyboardClick_ && hasFocus()) {
         // A dotted black line over a white one, which shows on every colour a band can have.
         const QRect outline = rect().adjusted(1, 1, -2, -2);

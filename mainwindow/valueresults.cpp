@@ -6,7 +6,7 @@
 #include "controls/label.h"
 #include "controls/twips.h"
 #include "core/bandcounts.h"
-#include "core/eseries.h"
+#include "core/rankedline.h"
 #include "core/resultline.h"
 
 #include <string_view>
@@ -19,36 +19,14 @@ using controls::placeTwips;
 
 constexpr controls::OLE_COLOR DarkGreen = 0x00008000; // the temperature coefficient
 
-// The lines of the counts beyond four, under their pickers, a line's leading and more apart.
+// The lines of the counts beyond four, where their pickers open, which cover them while open: the
+// temperature coefficient (six bands), then the other end and a black first band's note, wrapped
+// between words, a line's leading and more below it.
 struct Place {
     int left, top, width, height;
 };
-constexpr Place TemperatureLine{120, 2100, 4815, 195};
-constexpr Place OtherEndLine{120, 2310, 4815, 195};
-
-// One reading on a line of its own: its colours in the order read, its value and tolerance, its
-// temperature coefficient, its series and, read from the other end, "(ters)":
-// "KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24".
-std::string readingLine(const core::CandidateReading& reading) {
-    std::string text;
-    for (const core::BandColour colour : reading.colours) {
-        if (!text.empty())
-            text += ' ';
-        text += core::BandColourName(colour);
-    }
-    text += ": ";
-    text += core::MarkedValueText(reading.value);
-    if (reading.value.temperatureCoefficient) {
-        text += ", ";
-        text += std::to_string(*reading.value.temperatureCoefficient);
-        text += " ppm/K";
-    }
-    text += ", ";
-    text += reading.series ? core::SeriesName(*reading.series) : std::string_view("seride değil");
-    if (reading.reversed)
-        text += " (ters)";
-    return text;
-}
+constexpr Place TemperatureLine{120, 1575, 4815, 195};
+constexpr int OtherEndTop = 1575, OtherEndBelowTemperature = 1785, OtherEndHeight = 4 * 195;
 
 // Lines of plain text as a tooltip that the toolkit never wraps, so that no value is broken at any
 // scale: one line of the text a line of the tip.
@@ -101,6 +79,7 @@ void ValueResults::makeLines() {
         auto* label = new controls::Label(panel_);
         label->setObjectName(QString::fromUtf8(name));
         placeTwips(label, p.left, p.top, p.width, p.height);
+        label->setWordWrap(true);
         label->setFont(boldFont());
         label->stackUnder(panel_->RENKOD4); // under the pickers, which open over them
         label->hide();
@@ -110,7 +89,9 @@ void ValueResults::makeLines() {
         temperatureLine_ = line("SICAKLIKLB", TemperatureLine);
         temperatureLine_->setForeColour(DarkGreen);
     }
-    otherEndLine_ = line("TERSLB", OtherEndLine);
+    otherEndLine_ =
+        line("TERSLB", {TemperatureLine.left, temperatureLine_ ? OtherEndBelowTemperature : OtherEndTop,
+                        TemperatureLine.width, OtherEndHeight});
 }
 
 void ValueResults::showLine(controls::Label* line, const std::string& text) {
@@ -130,7 +111,6 @@ void ValueResults::show() {
     controls::Label* value = panel_->DEGER;
     controls::Label* tolerance = panel_->TOLDEGER;
     line_.clear();
-    std::string temperature, otherEnd;
     const std::vector<core::BandColour> first = [this] {
         std::vector<core::BandColour> colours;
         for (const ValueModel::Band& band : model_->bands())
@@ -152,6 +132,7 @@ void ValueResults::show() {
             placeMark(true, false);
             return;
         }
+        const core::Doubt doubt = core::DoubtOf(*ranked.value);
         const core::PanelReading shown = core::PanelValueTexts(best->value);
         value->setCaption(QString::fromStdString(shown.resistance));
         tolerance->setCaption(QString::fromStdString(shown.tolerance));
@@ -160,9 +141,9 @@ void ValueResults::show() {
         std::string tip = "Belirsiz: en olası okuma gösteriliyor.\n" + core::ValueTip(best->value) +
                           "\n\nOlası okumalar, en olası önce:";
         for (const core::CandidateReading& reading : *ranked.value)
-            tip += '\n' + readingLine(reading);
+            tip += '\n' + core::RankedReadingLine(reading, core::OhmsRule::Window);
         showTip(tip, unwrappedTip(tip));
-        placeMark(true, false);
+        placeMark(doubt.resistance, doubt.tolerance);
         line_ = core::ResultLine(shown.resistance, shown.tolerance, shown.temperatureCoefficient,
                                  colourNames(best->colours)) +
                 " (belirsiz)";
@@ -199,7 +180,10 @@ void ValueResults::show() {
     tolerance->setCaption(QString::fromStdString(shown.tolerance));
     showTip(shown.tip);
     showLine(temperatureLine_, shown.temperatureCoefficient);
-    showLine(otherEndLine_, shown.refusal.empty() ? shown.otherEnd : shown.refusal);
+    std::string otherEnd = shown.refusal.empty() ? shown.otherEnd : shown.refusal;
+    if (!shown.note.empty())
+        otherEnd += (otherEnd.empty() ? "" : "\n") + shown.note;
+    showLine(otherEndLine_, otherEnd);
     if (!shown.resistance.empty())
         line_ = core::ResultLine(shown.resistance, shown.tolerance, shown.temperatureCoefficient,
                                  colourNames(first));

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -156,9 +157,9 @@ TEST_F(CandidatesTest, ARightClickAddsACandidateAndTheResultsRankTheReadings) {
     EXPECT_EQ(mark()->text(), "?");
     EXPECT_GT(mark()->x(), panel->DEGER->geometry().right()) << "beside the value, not over it";
     EXPECT_FALSE(toleranceMark()->isVisible());
-    EXPECT_EQ(readings(panel->DEGER),
-              QStringList({QString::fromUtf8("KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24"),
-                           QString::fromUtf8("TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192")}));
+    EXPECT_EQ(readings(panel->DEGER).join('\n').toStdString(),
+              "KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24\n"
+              "TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil");
     const QString description =
         QAccessible::queryAccessibleInterface(panel->DEGER)->text(QAccessible::Description);
     EXPECT_TRUE(description.startsWith(QString::fromUtf8("Belirsiz")));
@@ -396,5 +397,89 @@ TEST_F(CandidatesTest, TheOtherCountsBandsAreReachedByTabAndOpenedByTheKeys) {
         EXPECT_FALSE(otherPicker(band)->isVisible()) << band;
     }
 }
+
+// The "?" stands beside the result that differs among the readings, and the window ranks the readings
+// in the companion's very lines on the same colours, each face writing ohms by its own rule.
+struct Ranked {
+    const char* name;
+    std::vector<Band> bands;
+    bool valueInDoubt, toleranceInDoubt;
+    // The companion's value text and the window's for it, where their units differ.
+    const char* companionOhms;
+    const char* windowOhms;
+};
+
+void PrintTo(const Ranked& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RankedAsTheCompanion : public CandidatesTest, public testing::WithParamInterface<Ranked> {};
+
+TEST_P(RankedAsTheCompanion, LinesAndMark) {
+    const Ranked& row = GetParam();
+    const int count = int(row.bands.size());
+    if (count != 4)
+        chooseCount(count);
+    for (int band = 0; band < count; ++band) {
+        const Band& colours = row.bands[std::size_t(band)];
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            if (count == 4) {
+                clickOn(form.get(), panel->bands()[std::size_t(band)]);
+                QWidget* swatch = fourBandSwatch(band, core::BandColourColumn(colours[i]));
+                if (i == 0)
+                    clickOn(form.get(), swatch);
+                else
+                    rightClickOn(swatch);
+            } else {
+                pickOther(band, colours[i], i > 0);
+            }
+        }
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    }
+    ASSERT_EQ(model->bands(), row.bands);
+    EXPECT_EQ(mark()->isVisible(), row.valueInDoubt);
+    EXPECT_EQ(toleranceMark()->isVisible(), row.toleranceInDoubt);
+    if (row.toleranceInDoubt) {
+        EXPECT_GT(toleranceMark()->x(), panel->TOLDEGER->geometry().right()) << "beside the tolerance";
+    }
+
+    QStringList names;
+    for (const Band& colours : row.bands) {
+        QStringList either;
+        for (const BandColour colour : colours)
+            either << QString::fromUtf8(core::BandColourName(colour));
+        names << either.join('/');
+    }
+    QProcess companion;
+    companion.start(QStringLiteral(DIRENC_KOD), QStringList{QStringLiteral("deger")} + names);
+    ASSERT_TRUE(companion.waitForFinished(10000));
+    ASSERT_EQ(companion.exitCode(), 0) << companion.readAllStandardError().toStdString();
+    QStringList expected;
+    for (const QString& line : QString::fromUtf8(companion.readAllStandardOutput())
+                                   .section(QString::fromUtf8("Olası okumalar:\n"), 1)
+                                   .split('\n', Qt::SkipEmptyParts))
+        expected << QString(line.trimmed())
+                        .replace(QString::fromUtf8(row.companionOhms), QString::fromUtf8(row.windowOhms));
+    EXPECT_EQ(readings(panel->DEGER).join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+using enum BandColour;
+INSTANTIATE_TEST_SUITE_P(
+    Readings, RankedAsTheCompanion,
+    testing::Values(
+        Ranked{"FirstBandRedOrOrange", {{Red, Orange}, {Red}, {Red}, {Gold}}, true, false, "", ""},
+        Ranked{"ToleranceAloneInDoubt",
+               {{Brown}, {Black}, {Black}, {Brown}, {Brown, Red, Orange}},
+               false,
+               true,
+               ": 1 KOhm",
+               ": 1000 Ohm"},
+        Ranked{"BothInDoubt",
+               {{Brown}, {Black, Red}, {Black}, {Brown}, {Brown, Red}},
+               true,
+               true,
+               ": 1 KOhm",
+               ": 1000 Ohm"}),
+    [](const testing::TestParamInfo<Ranked>& info) { return std::string(info.param.name); });
 
 } // namespace
