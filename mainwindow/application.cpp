@@ -6,6 +6,7 @@
 
 #include "codetable/form2.h"
 #include "controls/accessibility.h"
+#include "controls/olecolor.h"
 #include "controls/window.h"
 
 #include "appinfo.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fontconfig/fontconfig.h>
 
@@ -99,6 +101,8 @@ void setUpApplication(QApplication& application) {
     application.setWindowIcon(butterflyIcon());
     loadTurkishStandardTexts(application);
     controls::installAccessibleFactory();
+    // The tooltips in the windows' own light palette, as the windows are, whatever the desktop's.
+    QToolTip::setPalette(controls::lightPalette());
 }
 
 } // namespace mainwindow

@@ -111,7 +111,7 @@ void Candidates::toggle(controls::Swatch* swatch, const std::vector<int>& bands,
             band.push_back(colour);
             any = true;
         } else {
-            refusal = "Bir bantta en çok 3 aday renk olur; önce birini sağ tıklayıp çıkarın.";
+            refusal = "En çok 3 aday renk olur; önce birini sağ tıklayıp çıkarın.";
         }
     }
     if (any)

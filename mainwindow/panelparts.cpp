@@ -1,6 +1,7 @@
 #include "mainwindow/panelparts.h"
 
 #include "controls/label.h"
+#include "controls/olecolor.h"
 #include "controls/swatch.h"
 #include "core/bandcounts.h"
 #include "core/colours.h"
@@ -94,7 +95,8 @@ void openMenusOnKeys(QWidget* panel, std::function<bool(QWidget* focused)> ownMe
 QMenu* newPanelMenu(QWidget* panel, const char* objectName) {
     auto* menu = new QMenu(panel);
     menu->setObjectName(QString::fromUtf8(objectName));
-    menu->setPalette(panel->palette());
+    // Every role set, so that a palette the desktop gives menus changes none of them.
+    menu->setPalette(controls::lightPalette());
     return menu;
 }
 

@@ -89,8 +89,8 @@ std::string eitherName(const std::vector<core::BandColour>& colours);
 void openMenusOnKeys(QWidget* panel, std::function<bool(QWidget* focused)> ownMenu,
                      std::function<void()> openPanelMenu);
 
-// A menu of the panels: a popup in the windows' own light palette, as the windows are, whatever the
-// desktop's.
+// A menu of the panels: a popup of `panel` in the windows' own light palette, as the windows are,
+// whatever the desktop gives menus.
 QMenu* newPanelMenu(QWidget* panel, const char* objectName);
 
 // The bold screen font of the results, the band pickers' captions, the colour panel's button and the

@@ -6,6 +6,7 @@
 
 #include "controls/frame.h"
 #include "controls/label.h"
+#include "controls/olecolor.h"
 #include "controls/picturebutton.h"
 #include "controls/shape.h"
 #include "controls/swatch.h"
@@ -321,6 +322,33 @@ TEST_F(BandCountsTest, BandsAndSwatchesAreNamedAsTheFourBandOnesAre) {
     QApplication::sendEvent(panel, &help);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Shift+F10"))) << QToolTip::text().toStdString();
     QToolTip::hideText();
+}
+
+} // namespace
+
+namespace {
+
+// A dark desktop gives menus and tooltips a dark palette of their own; the panels' menus and the
+// tooltips keep the windows' light one, as the windows do.
+TEST_F(BandCountsTest, MenusAndTooltipsKeepTheWindowsLightPaletteOnADarkDesktop) {
+    QPalette dark;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::ToolTipBase})
+        dark.setColor(role, QColor(30, 30, 30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ToolTipText})
+        dark.setColor(role, QColor(230, 230, 230));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark, "QMenu");
+    QApplication::setPalette(dark);
+    const QPalette light = controls::lightPalette();
+    QMenu* menu = rightClickAt(onBody());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->palette().color(QPalette::Window), light.color(QPalette::Window));
+    EXPECT_EQ(menu->palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+    menu->close();
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), light.color(QPalette::ToolTipBase));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), light.color(QPalette::ToolTipText));
+    QApplication::setPalette(QPalette(), "QMenu");
+    QApplication::setPalette(before);
 }
 
 } // namespace
