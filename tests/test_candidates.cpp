@@ -233,7 +233,7 @@ TEST_F(CandidatesTest, ABandHoldsAtMostThreeCandidatesAndARefusalSaysWhy) {
     addFour(0, 4); // yellow: a fourth
     EXPECT_EQ(model->band(0), (Band{BandColour::Red, BandColour::Orange, BandColour::Brown}));
     ASSERT_TRUE(note()->isVisible());
-    EXPECT_TRUE(note()->text().contains(QString::fromUtf8("en çok 3 aday"))) << note()->text().toStdString();
+    EXPECT_TRUE(note()->text().contains(QString::fromUtf8("En çok 3 aday"))) << note()->text().toStdString();
     EXPECT_TRUE(panel->RENKFR1[0]->isVisible());
     EXPECT_EQ(form->childAt(centreIn(form.get(), note())), note()) << "over the open picker, readable";
     EXPECT_EQ(said(panel->RENKOD1), QString::fromUtf8("1.BAND: KIRMIZI, TURUNCU ya da KAHVERENGİ"));
