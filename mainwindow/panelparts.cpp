@@ -46,18 +46,21 @@ void showBandColours(controls::Label* band, std::string_view caption,
     showBandAs(band, caption, stripes.front(), std::string(caption) + ": " + eitherName(colours));
 }
 
-void markSwatch(controls::Swatch* swatch, core::BandColour colour,
-                const std::vector<core::BandColour>& held) {
+void markSwatch(controls::Swatch* swatch, core::BandColour colour, const std::vector<core::BandColour>& held) {
     const bool marked = held.size() > 1 && std::find(held.begin(), held.end(), colour) != held.end();
     const bool first = marked && held.front() == colour;
-    const std::string name(core::BandColourName(colour));
-    swatch->setMarked(marked);
-    swatch->setAccessibleName(QString::fromStdString(marked ? name + " (aday)" : name));
+    const std::string name = std::string(core::BandColourName(colour)) + (marked ? " (aday)" : "");
     const char* does = !marked ? "Sağ tık: aday renk olarak ekler."
                        : first ? "Bandın ilk rengi; sol tık bandı yalnız bu renk yapar."
                                : "Sağ tık: adaylardan çıkarır.";
-    swatch->setToolTip(QString::fromStdString(marked ? name + " (aday)" : name) + QLatin1Char('\n') +
-                       QString::fromUtf8(does));
+    const QString spoken = QString::fromStdString(name);
+    const QString tip = spoken + QLatin1Char('\n') + QString::fromUtf8(does);
+    swatch->setMarked(marked);
+    // Set only where they change: a swatch click marks every swatch of its band's picker again.
+    if (swatch->accessibleName() != spoken)
+        swatch->setAccessibleName(spoken);
+    if (swatch->toolTip() != tip)
+        swatch->setToolTip(tip);
 }
 
 std::string eitherName(const std::vector<core::BandColour>& colours) {
