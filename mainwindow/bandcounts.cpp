@@ -1,4 +1,5 @@
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/bandlooks.h"
 #include "mainwindow/panelparts.h"
 #include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
@@ -63,7 +64,8 @@ const CountLayout& layoutOf(int count) {
 
 } // namespace
 
-BandCounts::BandCounts(ValuePanel* panel, ValueModel* model) : QObject(panel), panel_(panel), model_(model) {
+BandCounts::BandCounts(ValuePanel* panel, ValueModel* model, BandLooks* looks)
+    : QObject(panel), panel_(panel), model_(model), looks_(looks) {
     setObjectName(QStringLiteral("BandCounts"));
     // A right click where no control takes it: the swatches answer their own (candidates.h).
     panel_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -73,7 +75,6 @@ BandCounts::BandCounts(ValuePanel* panel, ValueModel* model) : QObject(panel), p
         panel_, [](QWidget* focused) { return qobject_cast<controls::Swatch*>(focused) != nullptr; },
         [this] { openMenu(panel_->mapToGlobal(panel_->Shape1->geometry().center()), true); });
     panel_->installEventFilter(this);
-    connect(model_, &ValueModel::changed, this, &BandCounts::showBands);
 }
 
 // The drawn resistor lets the pointer through to the panel, which tells how to change the count
@@ -135,7 +136,6 @@ void BandCounts::clear() {
         delete made;
     bands_.clear();
     pickers_.clear();
-    swatches_.clear();
 }
 
 void BandCounts::build() {
@@ -150,7 +150,7 @@ void BandCounts::build() {
         placeTwips(band, p.left, p.top, p.width, p.height);
         // Over the body and the end caps, as the four-band targets lie.
         band->stackUnder(panel_->RENKOD1);
-        showBand(band, core::BandCaption(count, k), core::ResetGrey, false);
+        looks_->addBand(k, band);
         band->setKeyboardClick(true);
         band->show(); // made after the panel was shown
         connect(band, &controls::Label::clicked, this, [this, k] { openPicker(k); });
@@ -160,7 +160,6 @@ void BandCounts::build() {
     }
     // A picker is made when its band is first clicked, so that a switch builds no more than it shows.
     pickers_.assign(std::size_t(count), nullptr);
-    swatches_.assign(std::size_t(count), {});
 }
 
 controls::Frame* BandCounts::picker(int band) {
@@ -186,14 +185,13 @@ controls::Frame* BandCounts::picker(int band) {
         swatch->setBackColour(core::BandSwatchColour(colour, count));
         swatch->setAccessibleDescription(
             QString::fromUtf8(core::SwatchSpokenDescription(caption, core::RoleValueText(role, colour))));
-        markSwatch(swatch, colour, model_->band(band));
+        looks_->addSwatch(band, colour, swatch);
         connect(swatch, &controls::Swatch::clicked, this, [this, band, colour] { choose(band, colour); });
         connect(swatch, &controls::Swatch::menuRequested, this, [this, swatch, band, colour](bool keys) {
             emit swatchMenuRequested(swatch, band, colour, keys);
         });
         QWidget::setTabOrder(previous, swatch);
         previous = swatch;
-        swatches_[std::size_t(band)].push_back({swatch, colour});
     }
     return made;
 }
@@ -216,25 +214,6 @@ void BandCounts::choose(int band, core::BandColour colour) {
     std::vector<ValueModel::Band> bands = model_->bands();
     bands[std::size_t(band)] = {colour};
     model_->change(std::move(bands));
-}
-
-// The bands of the count in view as the model has them, and the marks of their pickers' swatches.
-void BandCounts::showBands(bool countSwitched, const std::vector<int>& changed) {
-    if (countSwitched || model_->count() == 4)
-        return; // a switch builds its bands afresh (setCount)
-    const int count = model_->count();
-    for (const int k : changed) {
-        controls::Label* band = bands_[std::size_t(k)];
-        const ValueModel::Band& colours = model_->band(k);
-        if (colours.empty()) {
-            band->setStripes({});
-            showBand(band, core::BandCaption(count, k), core::ResetGrey, false);
-        } else {
-            showBandColours(band, core::BandCaption(count, k), colours, count);
-        }
-        for (const Swatched& s : swatches_[std::size_t(k)])
-            markSwatch(s.swatch, s.colour, colours);
-    }
 }
 
 } // namespace mainwindow

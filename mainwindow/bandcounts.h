@@ -3,8 +3,8 @@
 // the menu key or Shift+F10) sets the count of bands to 3, 4, 5 or 6. The other counts carry band
 // targets of their own on the same drawn resistor, reached by Tab and opened by a click, Space or
 // Return, one picker for each band with the colours its role may have. Their bands live in the
-// panel's model (valuemodel.h), which a swatch changes and which they are drawn from. Nothing is
-// saved: every start has four bands.
+// panel's model (valuemodel.h), which a swatch changes, and are drawn from it (bandlooks.h). Nothing
+// is saved: every start has four bands.
 
 #include "controls/forward.h"
 #include "core/bandcounts.h"
@@ -17,6 +17,7 @@ class QMenu;
 
 namespace mainwindow {
 
+class BandLooks;
 class ValueModel;
 class ValuePanel;
 
@@ -24,7 +25,7 @@ class BandCounts : public QObject {
     Q_OBJECT
 
 public:
-    BandCounts(ValuePanel* panel, ValueModel* model);
+    BandCounts(ValuePanel* panel, ValueModel* model, BandLooks* looks);
 
     // Closes the pickers of the count in view, if it is not four.
     void closePickers();
@@ -40,11 +41,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Swatched {
-        controls::Swatch* swatch;
-        core::BandColour colour;
-    };
-
     void openMenu(const QPoint& globalPos, bool fromKeyboard);
     void setCount(int count);
     void clear();
@@ -52,14 +48,13 @@ private:
     controls::Frame* picker(int band); // made at its first use
     void openPicker(int band);
     void choose(int band, core::BandColour colour);
-    void showBands(bool countSwitched, const std::vector<int>& changed);
 
     ValuePanel* panel_;
     ValueModel* model_;
+    BandLooks* looks_;
     QMenu* menu_ = nullptr;
     std::vector<controls::Label*> bands_;   // the count in view's band targets, in reading order
     std::vector<controls::Frame*> pickers_; // their pickers, none until first opened
-    std::vector<std::vector<Swatched>> swatches_;
 };
 
 } // namespace mainwindow

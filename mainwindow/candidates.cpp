@@ -25,10 +25,6 @@ using core::BandColour;
 // The line of a refusal, in the empty lower part of an open picker, under its swatches.
 constexpr int NoteLeft = 180, NoteTop = 2160, NoteWidth = 4650, NoteHeight = 195;
 
-std::string_view captionOf(int count, int band) {
-    return count == 4 ? core::PickerCaptions[band] : core::BandCaption(count, band);
-}
-
 } // namespace
 
 Candidates::Candidates(ValuePanel* panel, ValueModel* model, BandCounts* counts)
@@ -41,7 +37,6 @@ Candidates::Candidates(ValuePanel* panel, ValueModel* model, BandCounts* counts)
     note_->hide();
 
     for (int i = 0; i < core::SwatchCount; ++i) {
-        markSwatch(panel_->PIC[std::size_t(i)], core::ColumnBandColour(core::SwatchColumn(i)), {});
         connect(panel_->PIC[std::size_t(i)], &controls::Swatch::menuRequested, this,
                 [this, i](bool fromKeyboard) { askedOfFourBands(i, fromKeyboard); });
     }
@@ -49,7 +44,6 @@ Candidates::Candidates(ValuePanel* panel, ValueModel* model, BandCounts* counts)
             [this](controls::Swatch* swatch, int band, BandColour colour, bool fromKeyboard) {
                 asked(swatch, {band}, colour, fromKeyboard);
             });
-    connect(model_, &ValueModel::changed, this, &Candidates::showFourBands);
     connect(model_, &ValueModel::changed, note_, &QWidget::hide);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel_);
     connect(escape, &QShortcut::activated, this, &Candidates::closePickers);
@@ -159,26 +153,6 @@ void Candidates::refuse(const char* reason) {
     note_->setCaption(QString::fromUtf8(reason));
     note_->raise();
     note_->show();
-}
-
-// The four bands as the model has them: split where they hold candidates, and the marks of their
-// pickers. A band of one colour has the colour the panel's own click gave it.
-void Candidates::showFourBands(bool, const std::vector<int>& changed) {
-    if (model_->count() != 4)
-        return;
-    for (const int k : changed) {
-        const ValueModel::Band& colours = model_->band(k);
-        if (colours.size() > 1)
-            showBandColours(panel_->bands()[std::size_t(k)], captionOf(4, k), colours, 4);
-        else
-            panel_->bands()[std::size_t(k)]->setStripes({});
-        if (colours.size() == 1)
-            showBand(panel_->bands()[std::size_t(k)], captionOf(4, k),
-                     core::BandSwatchColour(colours.front()));
-        for (int column = 0; column < core::ColumnCount; ++column)
-            markSwatch(panel_->PIC[std::size_t(core::SwatchIndex(k, column))], core::ColumnBandColour(column),
-                       colours);
-    }
 }
 
 void Candidates::closePickers() {

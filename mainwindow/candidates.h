@@ -9,8 +9,9 @@
 // colour (which a left click changes), are refused with the reason in a line over the open picker.
 //
 // The bands live in the panel's model (valuemodel.h), which this class changes; a band with
-// candidates is drawn split into their colours, the reopened picker marks the colours held, and the
-// results (valueresults.h) show the most plausible reading of them all, marked uncertain.
+// candidates is drawn split into their colours and the reopened picker marks the colours held
+// (bandlooks.h), and the results (valueresults.h) show the most plausible reading of them all, marked
+// where the readings differ.
 
 #include "controls/forward.h"
 #include "core/bandcode.h"
@@ -43,7 +44,6 @@ private:
                                    const std::vector<int>& empty);
     void openMenu(controls::Swatch* swatch, const std::vector<int>& bands, core::BandColour colour);
     void refuse(const char* reason);
-    void showFourBands(bool countSwitched, const std::vector<int>& changed);
     void closePickers();
 
     ValuePanel* panel_;

@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 #include "controls/window.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/bandlooks.h"
 #include "mainwindow/candidates.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
@@ -109,13 +110,14 @@ void Form1::createPanels() {
     FR2->hide();
     HELPFR->hide();
     // The value panel beyond its description: its model, met through the panel's one seam, the model's
-    // one writer of the results, and the features that change the model.
+    // one writer of the results and its drawing of the bands, and the features that change the model.
     auto* model = new ValueModel(FR1);
     followPanel(FR1, model);
     auto* results = new ValueResults(FR1, model);
-    auto* counts = new BandCounts(FR1, model); // the other band counts, beyond its four bands
-    new Candidates(FR1, model, counts);        // bands the user is not sure of, in every count
-    new ValueCopy(FR1, counts, results);       // a result copied out of each panel
+    auto* looks = new BandLooks(FR1, model);
+    auto* counts = new BandCounts(FR1, model, looks); // the other band counts, beyond its four bands
+    new Candidates(FR1, model, counts);               // bands the user is not sure of, in every count
+    new ValueCopy(FR1, counts, results);              // a result copied out of each panel
     new ColourCopy(FR2);
 }
 
