@@ -3,8 +3,8 @@
 // changes and nowhere else: a band target in its one colour, split into its candidates side by side
 // and named with them all ("2.BAND: KIRMIZI ya da TURUNCU"), or, beyond four bands, the reset grey
 // while it has none; and each picker's swatches marked where their band holds their colour among
-// candidates ("KIRMIZI (aday)"). The described click paints a four-band target itself
-// (ValuePanel::PIC_Click), and the described reset greys it; this class adds what goes beyond that.
+// candidates ("KIRMIZI (aday)"). The panel's own click paints a four-band target itself
+// (ValuePanel::PIC_Click), and its reset greys it; this class adds what goes beyond that.
 
 #include "controls/forward.h"
 #include "core/bandcode.h"

@@ -109,7 +109,7 @@ void Form1::createPanels() {
         placeTwips(panel, 0, 810, 5055, 2535);
     FR2->hide();
     HELPFR->hide();
-    // The value panel beyond its description: its model, met through the panel's one seam, the model's
+    // The value panel beyond its own controls: its model, met through the panel's one seam, the model's
     // one writer of the results and its drawing of the bands, and the features that change the model.
     auto* model = new ValueModel(FR1);
     followPanel(FR1, model);

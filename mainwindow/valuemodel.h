@@ -1,11 +1,11 @@
 #pragma once
-// The value panel's state beyond its described controls, in one place: the band count and each band's
+// The value panel's state beyond its own controls, in one place: the band count and each band's
 // colour or candidate colours, and the reading in view that the core makes of them. Every feature of
 // the panel (the other counts, the candidates, copying, and whatever reads the bands next) changes it
 // through `change` alone and learns of every change through `changed` alone; none reads a band's
 // state back from what is drawn.
 //
-// In four bands the described click (ValuePanel::PIC_Click) keeps the band value texts in the panel's
+// In four bands the panel's own click (ValuePanel::PIC_Click) keeps the band value texts in the panel's
 // hidden text boxes and reads them itself; it hands that reading to `change`, and while no band holds
 // candidates the four-band reading in view is that one, as the panel has always shown it.
 
@@ -37,7 +37,7 @@ public:
     bool uncertain() const; // a band holds candidates
 
     // The one change: `bands` (3 to 6 of them, each as above) become the bands; a count other than
-    // the one before is a switch of the count. `fourBandTexts` is what the described click read of the
+    // the one before is a switch of the count. `fourBandTexts` is what the panel's own click read of the
     // four band value texts (four bands only); without it the last one given stays, which a change of
     // candidates leaves true, and a change of the count or to no colour at all forgets it. Emits
     // `changed` once, even where nothing differs (a left click on the colour a band has shows its
@@ -77,7 +77,7 @@ namespace mainwindow {
 
 class ValuePanel;
 
-// The one seam between the described four-band panel and the model: a described click
+// The one seam between the four-band panel's own controls and the model: the panel's click
 // (ValuePanel::chose) gives its bands the swatch's colour, one colour each, with the reading that click
 // made of the band value texts; a reset (ValuePanel::wasReset) leaves every band of the count in view
 // without a colour.

@@ -152,7 +152,7 @@ void ValueResults::show() {
     placeMark(false, false);
 
     if (model_->count() == 4) {
-        // The described order: the value travels through DEGER as text, the joined digits, then the
+        // The panel's own order: the value travels through DEGER as text, the joined digits, then the
         // scaled number, and last the resistance, with the tolerance written between. Nothing is drawn
         // in between, so the user sees only the last text of each label.
         const std::optional<core::BandsReading>& texts = model_->fourBandTexts();

@@ -5,7 +5,7 @@
 // tooltip and description. Nothing else writes them, so no result depends on which feature spoke
 // last.
 //
-// Four bands without candidates show the reading of the band value texts that the described click
+// Four bands without candidates show the reading of the band value texts that the panel's own click
 // made, written as that click writes it; the other counts show ReadPanelBands of their colours once
 // every band has one; while a band holds candidates the results show the most plausible reading,
 // marked, with every reading ranked in the tooltip, one a line.
