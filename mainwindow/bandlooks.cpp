@@ -8,6 +8,8 @@
 #include "core/bandcounts.h"
 #include "core/colours.h"
 
+#include <algorithm>
+
 namespace mainwindow {
 namespace {
 
@@ -28,6 +30,7 @@ void BandLooks::addBand(int band, controls::Label* target) {
         targets_.resize(std::size_t(band) + 1);
     targets_[std::size_t(band)] = target;
     showBand(band);
+    drawn_.at(std::size_t(band)) = model_->band(band);
 }
 
 void BandLooks::addSwatch(int band, core::BandColour colour, controls::Swatch* swatch) {
@@ -41,6 +44,7 @@ void BandLooks::show(bool countSwitched, const std::vector<int>& changed) {
     if (countSwitched) {
         targets_.clear();
         swatches_.clear();
+        drawn_.assign(std::size_t(model_->count()), {});
         if (model_->count() == 4) {
             for (int k = 0; k < core::PickerCount; ++k) {
                 targets_.emplace_back(panel_->bands()[std::size_t(k)]);
@@ -50,10 +54,22 @@ void BandLooks::show(bool countSwitched, const std::vector<int>& changed) {
             }
         }
     }
-    for (const int k : changed)
-        showBand(k);
+    std::vector<int> marks; // the bands whose candidates change; on a switch every swatch is new
+    if (countSwitched)
+        for (int k = 0; k < model_->count(); ++k)
+            marks.push_back(k);
+    for (const int k : changed) {
+        const std::vector<core::BandColour>& was = drawn_[std::size_t(k)];
+        const ValueModel::Band& now = model_->band(k);
+        if (was.size() > 1 || now.size() > 1)
+            marks.push_back(k);
+        // One colour where there was one or none: in four bands the panel's own click drew it.
+        if (model_->count() != 4 || was.size() > 1 || now.size() > 1)
+            showBand(k);
+        drawn_[std::size_t(k)] = now;
+    }
     for (const Swatched& s : swatches_)
-        if (s.swatch != nullptr && std::find(changed.begin(), changed.end(), s.band) != changed.end())
+        if (s.swatch != nullptr && std::find(marks.begin(), marks.end(), s.band) != marks.end())
             markSwatch(s.swatch, s.colour, model_->band(s.band));
 }
 

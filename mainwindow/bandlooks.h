@@ -44,6 +44,9 @@ private:
     ValueModel* model_;
     std::vector<QPointer<controls::Label>> targets_; // the count in view's, in reading order
     std::vector<Swatched> swatches_;                 // the count in view's pickers'
+    // What each band was last drawn as here, so that a change draws only what it changes: the
+    // panel's own click has drawn a four-band band of one colour already.
+    std::vector<std::vector<core::BandColour>> drawn_;
 };
 
 } // namespace mainwindow
