@@ -26,7 +26,7 @@ struct Place {
     int left, top, width, height;
 };
 constexpr Place TemperatureLine{120, 1575, 4815, 195};
-constexpr int OtherEndTop = 1575, OtherEndBelowTemperature = 1785, OtherEndHeight = 4 * 195;
+constexpr int OtherEndTop = 1575, OtherEndBelowTemperature = 1785, OtherEndHeight = 720; // four lines
 
 // Lines of plain text as a tooltip that the toolkit never wraps, so that no value is broken at any
 // scale: one line of the text a line of the tip.

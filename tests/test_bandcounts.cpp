@@ -103,8 +103,10 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
         ASSERT_NE(menu, nullptr) << place.x() << "," << place.y();
         // The counts, a separator ("|") and the copy of the result (copyresult.h).
         QStringList items;
-        for (QAction* item : menu->actions())
+        for (QAction* item : menu->actions()) {
             items << (item->isSeparator() ? "|" : plain(item->text()) + (item->isChecked() ? "*" : ""));
+            EXPECT_TRUE(item->isSeparator() || item->text().contains('&')) << "an access key on every item";
+        }
         EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
         // A screen reader meets a popup menu of checkable items, the current one checked.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
@@ -349,6 +351,45 @@ TEST_F(BandCountsTest, MenusAndTooltipsKeepTheWindowsLightPaletteOnADarkDesktop)
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), light.color(QPalette::ToolTipText));
     QApplication::setPalette(QPalette(), "QMenu");
     QApplication::setPalette(before);
+}
+
+// The pickers of the other counts stand as the four-band ones do: as high, their swatches as wide and
+// as high, 24 pixels apart; their silver is a colour of its own beside the grey, and the lines under
+// them stand a line's leading and more apart.
+TEST_F(BandCountsTest, PickersAreDrawnAsTheFourBandOnesAndTheLinesStandApart) {
+    chooseCount(6);
+    clickOn(form.get(), bandOf(4)); // "TOLERANS": grey and silver
+    controls::Frame* tolerance = pickerOf(4);
+    ASSERT_NE(tolerance, nullptr);
+    EXPECT_EQ(tolerance->height(), panel->RENKFR1[3]->height());
+    EXPECT_EQ(tolerance->y(), panel->RENKFR1[3]->y());
+    const QRect grey = swatchOf(4, BandColour::Grey)->geometry(),
+                silver = swatchOf(4, BandColour::Silver)->geometry(),
+                gold = swatchOf(4, BandColour::Gold)->geometry(),
+                violet = swatchOf(4, BandColour::Violet)->geometry();
+    EXPECT_EQ(grey.size(), panel->PIC[std::size_t(core::SwatchIndex(3, 8))]->size())
+        << "a digit colour's size";
+    EXPECT_EQ(silver.size(), QSize(21, 21));
+    EXPECT_EQ(gold.size(), QSize(21, 21));
+    EXPECT_EQ(grey.left() - violet.left(), 24);
+    EXPECT_EQ(gold.left() - silver.left(), 24);
+    EXPECT_EQ(grey.top(), panel->PIC[std::size_t(core::SwatchIndex(3, 8))]->y());
+    const QImage shot = form->grab().toImage();
+    auto at = [&](const QRect& r) {
+        return shot.pixelColor(tolerance->mapTo(form.get(), r.center()) * shot.devicePixelRatio());
+    };
+    const QColor g = at(grey), s = at(silver);
+    EXPECT_GE(std::abs(g.red() - s.red()) + std::abs(g.green() - s.green()) + std::abs(g.blue() - s.blue()),
+              60)
+        << "GÜMÜŞ apart from GRİ at a glance";
+    EXPECT_EQ(said(swatchOf(4, BandColour::Silver)).section(' ', 0, 0), QString::fromUtf8("GÜMÜŞ"));
+
+    auto* temperature = panel->findChild<controls::Label*>(QStringLiteral("SICAKLIKLB"));
+    auto* otherEnd = panel->findChild<controls::Label*>(QStringLiteral("TERSLB"));
+    ASSERT_NE(temperature, nullptr);
+    ASSERT_NE(otherEnd, nullptr);
+    EXPECT_GE(otherEnd->y() - temperature->y(), QFontMetrics(temperature->font()).lineSpacing());
+    EXPECT_LE(otherEnd->geometry().bottom(), panel->height() - 2) << "inside the panel's frame";
 }
 
 } // namespace
