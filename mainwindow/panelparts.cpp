@@ -46,7 +46,8 @@ void showBandColours(controls::Label* band, std::string_view caption,
     showBandAs(band, caption, stripes.front(), std::string(caption) + ": " + eitherName(colours));
 }
 
-void markSwatch(controls::Swatch* swatch, core::BandColour colour, const std::vector<core::BandColour>& held) {
+void markSwatch(controls::Swatch* swatch, core::BandColour colour,
+                const std::vector<core::BandColour>& held) {
     const bool marked = held.size() > 1 && std::find(held.begin(), held.end(), colour) != held.end();
     const bool first = marked && held.front() == colour;
     const std::string name = std::string(core::BandColourName(colour)) + (marked ? " (aday)" : "");
