@@ -63,8 +63,10 @@ QSize Label::captionSize() const {
         return *captionSize_;
     const QFontMetrics fm(font());
     const QString caption = text();
-    // An italic caption's last letter may lean past its advance; the box must hold the ink too.
-    const int width = std::max(fm.horizontalAdvance(caption), fm.boundingRect(caption).right() + 1);
+    // An italic caption's last letter may lean past its advance; the box must hold the ink too. An
+    // upright one's ink stays within it, and measuring the ink would lay the caption out twice.
+    const int advance = fm.horizontalAdvance(caption);
+    const int width = font().italic() ? std::max(advance, fm.boundingRect(caption).right() + 1) : advance;
     const int frame = border_ ? 2 * borderWidth : 0;
     captionSize_ = QSize(width + frame, fm.height() + frame);
     return *captionSize_;
