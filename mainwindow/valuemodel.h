@@ -41,14 +41,17 @@ public:
     // four band value texts (four bands only); without it the last one given stays, which a change of
     // candidates leaves true, and a change of the count or to no colour at all forgets it. Emits
     // `changed` once, even where nothing differs (a left click on the colour a band has shows its
-    // results again, as it always has).
+    // results again, as it always has). In four bands a band takes its one colour through the panel's
+    // own click (ValuePanel::PIC_Click on the swatch), which keeps the band value texts and calls this
+    // with their reading; candidates after that colour are changed here directly.
     void change(std::vector<Band> bands, std::optional<core::BandsReading> fourBandTexts = std::nullopt);
 
     // The reading in view, through the core, once every band has a colour: the value (ohms,
     // tolerance, temperature coefficient) and the colours it reads, the most plausible where bands
-    // hold candidates. None while a band has no colour, or where the bands are no valid code; in four
-    // bands without candidates, none where the band value texts give no tolerance that reads as one
-    // (a digit band's text in the tolerance band, with several pickers open).
+    // hold candidates (with its series and plausibility only then). None while a band has no colour,
+    // or where the bands are no valid code; in four bands without candidates, none where the band
+    // value texts give no tolerance that reads as one (a digit band's text in the tolerance band, with
+    // several pickers open).
     std::optional<core::CandidateReading> readingInView() const;
     // While a band holds candidates and every band has a colour: every reading, most plausible first,
     // or the reason there is none.
