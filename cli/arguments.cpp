@@ -52,6 +52,9 @@ Parsed ParseArguments(const std::vector<std::string_view>& words) {
             options = false;
             continue;
         }
+        // "tablo -h" asks for the help as "-h" alone does.
+        if (options && (word == "-h" || word == "--help"))
+            return {Arguments{Command::Help, {}, 0, {}}, {}};
         // "--bant 5" or "--bant=5"; a word starting with "--" is never a value.
         if (options && word.starts_with("--")) {
             const std::string_view name = word.substr(0, word.find('='));

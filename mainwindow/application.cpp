@@ -99,10 +99,11 @@ void setUpApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral(DIRENC_WM_CLASS));
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
+    // Tooltips are windows of their own, which the windows' light palette does not reach: on a dark
+    // desktop they would come dark over the light windows. They take the windows' palette.
+    QToolTip::setPalette(controls::lightPalette());
     loadTurkishStandardTexts(application);
     controls::installAccessibleFactory();
-    // The tooltips in the windows' own light palette, as the windows are, whatever the desktop's.
-    QToolTip::setPalette(controls::lightPalette());
 }
 
 } // namespace mainwindow

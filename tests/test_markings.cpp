@@ -132,6 +132,13 @@ TEST(Quoted, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
         {std::string("a\0b", 3), "'a\\x00b'"},
         {"\x7f", "'\\x7f'"},
         {"\u0085\u009b\u2028\u2029", "'\\u0085\\u009b\\u2028\\u2029'"},
+        // The bidirectional controls, which would turn the rest of the line around; the marks that
+        // only steer neutral characters (U+200E, U+200F) and the characters next to the controls
+        // stay as they are.
+        {"\u202a\u202b\u202c\u202d\u202e", "'\\u202a\\u202b\\u202c\\u202d\\u202e'"},
+        {"\u2066\u2067\u2068\u2069", "'\\u2066\\u2067\\u2068\\u2069'"},
+        {"\u2029\u202a\u202f\u2065\u206a\u200e", "'\\u2029\\u202a\u202f\u2065\u206a\u200e'"},
+        {"SARI\u202eROM", "'SARI\\u202eROM'"},
         {"a\\n", "'a\\\\n'"},
         // Invalid UTF-8: a lone lead byte, a stray continuation byte, an overlong slash, a surrogate,
         // a code point beyond U+10FFFF, a sequence cut short.

@@ -127,6 +127,8 @@ const CompanionRun runs[] = {
      "direnc-kod: Adaylı okuma 3 ile 6 bant arasında yapılır.\n"},
     {"CandidateQuotedEscaped", {"deger", "sarı", "mor/\x1b[2J", "kırmızı"}, 1, "",
      "direnc-kod: 2. bantta bilinmeyen renk: '\\x1b[2J'.\n"},
+    {"CandidateQuotedRightToLeftOverrideEscaped", {"deger", "sarı", "mor/li\u202ela", "kırmızı"}, 1, "",
+     "direnc-kod: 2. bantta bilinmeyen renk: 'li\\u202ela'.\n"},
     {"ColoursUnderTenOhms", {"renk", "4R7"}, 0,
      "SARI MOR ALTIN\nDeğer: 4.7 Ohm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n", ""},
     {"ColoursOfATenthOfAnOhm", {"renk", "0R1"}, 0,
@@ -317,24 +319,32 @@ std::vector<std::string> lines(const std::string& text) {
 
 // At a terminal each name of the code table stands in a colour of its own, its escape before it and
 // the end of the colour after it, and the table is otherwise the one written into a pipe; NO_COLOR set
-// to anything makes it plain, an empty one does not. The program gets a terminal for its output
+// to anything makes it plain, an empty one does not; so does a terminal that does not name itself as
+// one that shows colours (TERM unset, empty or "dumb"). The program gets a terminal for its output
 // under script, which copies what it writes, line ends as "\r\n".
 TEST(Companion, CodeTableColoursItsNamesAtATerminalUnlessNoColourIsSet) {
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
     ASSERT_FALSE(script.isEmpty()) << "script, to give the program a terminal";
+    const QString xterm = QStringLiteral("xterm-256color");
     const struct {
         const char* name;
         std::optional<QString> noColour;
+        std::optional<QString> terminal;
         bool coloured;
-    } cases[] = {{"NoColourUnset", std::nullopt, true},
-                 {"NoColourEmpty", QString(), true},
-                 {"NoColourSet", QStringLiteral("1"), false}};
+    } cases[] = {{"NoColourUnset", std::nullopt, xterm, true},
+                 {"NoColourEmpty", QString(), xterm, true},
+                 {"NoColourSet", QStringLiteral("1"), xterm, false},
+                 {"TerminalUnnamed", std::nullopt, std::nullopt, false},
+                 {"TerminalEmpty", std::nullopt, QString(), false},
+                 {"TerminalDumb", std::nullopt, QStringLiteral("dumb"), false}};
     const std::vector<std::string> plain = lines(codeTable);
     for (const auto& run : cases) {
         SCOPED_TRACE(run.name);
         QProcessEnvironment environment;
         if (run.noColour)
             environment.insert(QStringLiteral("NO_COLOR"), *run.noColour);
+        if (run.terminal)
+            environment.insert(QStringLiteral("TERM"), *run.terminal);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(script, {QStringLiteral("-qc"), QStringLiteral("'" DIRENC_KOD "' tablo"),
@@ -367,18 +377,30 @@ TEST(Companion, CodeTableColoursItsNamesAtATerminalUnlessNoColourIsSet) {
     }
 }
 
-// The help names every command and option, and starts with the usage.
-TEST(Companion, HelpNamesEveryCommandAndOption) {
+std::string helpOf(const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral(DIRENC_KOD), {QStringLiteral("-h")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 0);
-    const std::string help = process.readAllStandardOutput().toStdString();
+    process.start(QStringLiteral(DIRENC_KOD), arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    return process.readAllStandardOutput().toStdString();
+}
+
+// The help names every command and option, and starts with the usage; "-h" or "--help" after a
+// command gives the same help.
+TEST(Companion, HelpNamesEveryCommandAndOption) {
+    const std::string help = helpOf({QStringLiteral("-h")});
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
     for (const char* word : {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5]", "  smd KOD",
                              "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5", "  --seri SERİ",
                              "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("tablo"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("tablo"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("deger"), QStringLiteral("sarı"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("renk"), QStringLiteral("--help"), QStringLiteral("4k7")}})
+        EXPECT_EQ(helpOf(arguments), help) << arguments.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
