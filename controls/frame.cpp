@@ -23,6 +23,7 @@ Frame::Frame(const QString& caption, QWidget* parent) : Frame(parent) {
 
 void Frame::setCaption(const QString& caption) {
     setTitle(caption);
+    captionRect_.reset();
     update();
 }
 
@@ -33,7 +34,17 @@ void Frame::setCaptionColour(OLE_COLOR c) {
 
 void Frame::setCaptionFont(const QFont& font) {
     captionFont_ = font;
+    captionRect_.reset();
+    borderTop_.reset();
     update();
+}
+
+void Frame::changeEvent(QEvent* e) {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        captionRect_.reset();
+        borderTop_.reset();
+    }
 }
 
 QFont Frame::captionFont() const {
@@ -48,14 +59,19 @@ void Frame::setBackColour(OLE_COLOR c) {
 QRect Frame::captionRect() const {
     if (title().isEmpty())
         return QRect();
-    const QFontMetrics fm(captionFont());
-    // An italic caption's last letter may lean past its advance; its ground must cover the ink too.
-    const int width = std::max(fm.horizontalAdvance(title()), fm.boundingRect(title()).right() + 1);
-    return QRect(captionLeft, 0, width, fm.height());
+    if (!captionRect_) {
+        const QFontMetrics fm(captionFont());
+        // An italic caption's last letter may lean past its advance; its ground must cover the ink too.
+        const int width = std::max(fm.horizontalAdvance(title()), fm.boundingRect(title()).right() + 1);
+        captionRect_ = QRect(captionLeft, 0, width, fm.height());
+    }
+    return *captionRect_;
 }
 
 int Frame::borderTop() const {
-    return QFontMetrics(captionFont()).height() / 2;
+    if (!borderTop_)
+        borderTop_ = QFontMetrics(captionFont()).height() / 2;
+    return *borderTop_;
 }
 
 void Frame::paintEvent(QPaintEvent*) {

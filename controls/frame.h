@@ -39,6 +39,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QAccessibleInterface* accessibleInterface() override;
@@ -46,6 +47,10 @@ private:
     OLE_COLOR back_ = ButtonFace;
     OLE_COLOR captionColour_ = ButtonText;
     std::optional<QFont> captionFont_;
+    // The caption's place and the border's top, measured once for each caption and font: every paint
+    // needs them, and measuring is most of what painting a frame costs.
+    mutable std::optional<QRect> captionRect_;
+    mutable std::optional<int> borderTop_;
 };
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/accessibleparts.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -62,8 +63,10 @@ QSize Label::captionSize() const {
         return *captionSize_;
     const QFontMetrics fm(font());
     const QString caption = text();
-    // An italic caption's last letter may lean past its advance; the box must hold the ink too.
-    const int width = std::max(fm.horizontalAdvance(caption), fm.boundingRect(caption).right() + 1);
+    // An italic caption's last letter may lean past its advance; the box must hold the ink too. An
+    // upright one's ink stays within it, and measuring the ink would lay the caption out twice.
+    const int advance = fm.horizontalAdvance(caption);
+    const int width = font().italic() ? std::max(advance, fm.boundingRect(caption).right() + 1) : advance;
     const int frame = border_ ? 2 * borderWidth : 0;
     captionSize_ = QSize(width + frame, fm.height() + frame);
     return *captionSize_;
@@ -78,10 +81,47 @@ void Label::fit() {
         resize(captionSize()); // resize() keeps the top-left corner where placeTwips put it
 }
 
+void Label::setStripes(std::vector<OLE_COLOR> colours) {
+    if (colours.size() < 2)
+        colours.clear();
+    if (colours == stripes_)
+        return;
+    stripes_ = std::move(colours);
+    update();
+}
+
+void Label::setKeyboardClick(bool on) {
+    keyboardClick_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+void Label::keyPressEvent(QKeyEvent* e) {
+    if (keyboardClick_ && e->modifiers() == Qt::NoModifier &&
+        (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
-    p.fillRect(rect(), resolveColour(back_, pal));
+    if (stripes_.empty()) {
+        p.fillRect(rect(), resolveColour(back_, pal));
+    } else {
+        const QRect area = rect();
+        const int n = int(stripes_.size());
+        for (int i = 0; i < n; ++i) {
+            const int left = area.left() + area.width() * i / n;
+            const int right = area.left() + area.width() * (i + 1) / n;
+            p.fillRect(QRect(left, area.top(), right - left, area.height()),
+                       resolveColour(stripes_[std::size_t(i)], pal));
+            if (i > 0)
+                p.fillRect(QRect(left, area.top(), 1, area.height()), Qt::black);
+        }
+    }
     QRect inside = rect();
     if (border_) {
         p.setPen(resolveColour(WindowFrame, pal));
@@ -94,7 +134,19 @@ void Label::paintEvent(QPaintEvent*) {
     // edge instead of eliding or wrapping it.
     const QRect textRect(inside.topLeft(), QSize(std::max(inside.width(), captionSize().width()),
                                                  std::max(inside.height(), fontMetrics().height())));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    // A label set to wrap (QLabel::setWordWrap) breaks its caption between words within its width.
+    if (wordWrap())
+        p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    else
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    if (keyboardClick_ && hasFocus()) {
+        // A dotted black line over a white one, which shows on every colour a band can have.
+        const QRect outline = rect().adjusted(1, 1, -2, -2);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(outline);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(outline);
+    }
 }
 
 void Label::changeEvent(QEvent* e) {

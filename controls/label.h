@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <optional>
+#include <vector>
 
 namespace controls {
 
@@ -30,6 +31,14 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
 
+    // Two or more colours shown side by side in place of the back colour, the first on the left, a
+    // dark line of one pixel between them so that colours alike stay apart; fewer than two leave the
+    // back colour.
+    void setStripes(std::vector<OLE_COLOR> colours);
+
+    // A label that takes the focus by Tab and answers Space and Return as a click, with a focus mark.
+    void setKeyboardClick(bool on);
+
     // The size the caption takes in the current font, border included.
     QSize captionSize() const;
 
@@ -51,6 +60,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void fit();
@@ -66,6 +76,8 @@ private:
     OLE_COLOR fore_ = ButtonText;
     bool border_ = false;
     bool autoSize_ = false;
+    bool keyboardClick_ = false;
+    std::vector<OLE_COLOR> stripes_;
     PrimaryClick click_;
 };
 

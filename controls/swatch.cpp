@@ -2,6 +2,8 @@
 
 #include "controls/accessibleparts.h"
 
+#include <QContextMenuEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -19,6 +21,18 @@ void drawFocusMark(QPainter& p, const QRect& r) {
     p.drawRect(outline);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(outline);
+}
+
+// A ring of two pixels, white inside black, a little inside the colour.
+void drawMark(QPainter& p, const QRect& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = QRectF(r).adjusted(2.5, 2.5, -2.5, -2.5);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawEllipse(ring);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawEllipse(ring);
+    p.restore();
 }
 
 } // namespace
@@ -39,8 +53,27 @@ void Swatch::paintEvent(QPaintEvent*) {
     const QRect inside =
         rect().adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     p.fillRect(inside, resolveColour(back_, palette()));
+    if (marked_)
+        drawMark(p, inside);
     if (hasFocus())
         drawFocusMark(p, inside.adjusted(1, 1, -1, -1));
+}
+
+void Swatch::setMarked(bool on) {
+    if (on == marked_)
+        return;
+    marked_ = on;
+    update();
+}
+
+// A swatch whose menu nobody answers leaves the event to its parent.
+void Swatch::contextMenuEvent(QContextMenuEvent* e) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Swatch::menuRequested))) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    emit menuRequested(e->reason() == QContextMenuEvent::Keyboard);
 }
 
 QAccessibleInterface* Swatch::accessibleInterface() {

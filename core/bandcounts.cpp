@@ -9,24 +9,8 @@
 namespace core {
 namespace {
 
-constexpr OLE_COLOR Pink = 0x00CBC0FF; // red 255, green 192, blue 203
-
-// The swatch column of the code table's colours in the four-band pickers: the digits, then silver
-// and gold.
-int pickerColumn(BandColour colour) {
-    switch (colour) {
-    case BandColour::Silver:
-        return 10;
-    case BandColour::Gold:
-        return 11;
-    default:
-        return int(colour);
-    }
-}
-
-// Bands that every role's probe below holds, around the band probed.
-constexpr BandColour Brown = BandColour::Brown;
-constexpr BandColour Black = BandColour::Black;
+constexpr OLE_COLOR Pink = 0x00CBC0FF;   // red 255, green 192, blue 203
+constexpr OLE_COLOR Silver = 0x00EEE6DE; // red 222, green 230, blue 238
 
 } // namespace
 
@@ -61,37 +45,24 @@ std::string_view BandCaption(int count, int band) {
     return "SICAKLIK KATSAYISI";
 }
 
-// Each role is asked of ReadBands with the colour in a band of that role: the second digit of three
-// bands, their multiplier, the tolerance of four bands, the coefficient of six.
+// What the colour means in a band of that role.
 std::optional<std::string> RoleValueText(BandRole role, BandColour colour) {
+    const BandMeaning& meaning = MeaningOf(colour);
     switch (role) {
-    case BandRole::Digit: {
-        const std::array bands{Brown, colour, Black};
-        if (!ReadBands(bands).value)
-            return std::nullopt;
-        return std::to_string(int(colour)); // the colours stand in the order of their digits
-    }
-    case BandRole::Multiplier: {
-        const std::array bands{Brown, Black, colour}; // 10 x 10^power
-        const std::optional<MarkedValue> value = ReadBands(bands).value;
-        if (!value)
-            return std::nullopt;
-        return std::to_string(value->ohms.exponent - 1);
-    }
-    case BandRole::Tolerance: {
-        const std::array bands{Brown, Black, Black, colour};
-        const std::optional<MarkedValue> value = ReadBands(bands).value;
-        if (!value || !value->tolerance)
-            return std::nullopt;
-        return DecimalText(*value->tolerance);
-    }
-    case BandRole::TemperatureCoefficient: {
-        const std::array bands{Brown, Black, Black, Black, Brown, colour};
-        const std::optional<MarkedValue> value = ReadBands(bands).value;
-        if (!value || !value->temperatureCoefficient)
-            return std::nullopt;
-        return std::to_string(*value->temperatureCoefficient);
-    }
+    case BandRole::Digit:
+        if (meaning.digit)
+            return std::to_string(*meaning.digit);
+        break;
+    case BandRole::Multiplier:
+        return std::to_string(meaning.power);
+    case BandRole::Tolerance:
+        if (meaning.tolerance)
+            return DecimalText(*meaning.tolerance);
+        break;
+    case BandRole::TemperatureCoefficient:
+        if (meaning.temperatureCoefficient)
+            return std::to_string(*meaning.temperatureCoefficient);
+        break;
     }
     return std::nullopt;
 }
@@ -104,11 +75,21 @@ std::vector<BandColour> ColoursForRole(BandRole role) {
     return colours;
 }
 
-OLE_COLOR BandSwatchColour(BandColour colour) {
+OLE_COLOR BandSwatchColour(BandColour colour, int count) {
     if (colour == BandColour::Pink)
         return Pink;
+    if (colour == BandColour::Silver && count != 4)
+        return Silver;
     // "ÇARPAN" shows every colour of the code table.
-    return SwatchAt(SwatchIndex(2, pickerColumn(colour))).colour;
+    return SwatchAt(SwatchIndex(2, BandColourColumn(colour))).colour;
+}
+
+int BandColourColumn(BandColour colour) {
+    return colour == BandColour::Pink ? ColumnCount : ColumnOf(CodeColour(int(colour)));
+}
+
+BandColour ColumnBandColour(int column) {
+    return column == ColumnCount ? BandColour::Pink : BandColour(int(ColumnColour(column)));
 }
 
 PanelReading PanelValueTexts(const MarkedValue& value) {

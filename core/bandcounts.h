@@ -32,9 +32,17 @@ std::optional<std::string> RoleValueText(BandRole role, BandColour colour);
 // The colours a band of `role` offers, in the order of BandColour: those RoleValueText gives a value.
 std::vector<BandColour> ColoursForRole(BandRole role);
 
-// The swatch colour of a band colour: the pickers' colour for the twelve of the code table, and a
-// pink of its own.
-OLE_COLOR BandSwatchColour(BandColour colour);
+// The swatch colour of a band colour in the pickers of `count` bands: the four-band pickers' colour
+// for the twelve of the code table, and a pink of its own; beyond four bands silver is a silver of
+// its own too, lighter and bluer than GRİ, which the four-band pickers show in the same grey.
+OLE_COLOR BandSwatchColour(BandColour colour, int count = 4);
+
+// The swatch column of each band colour in the pickers of every count: the twelve of the code in the
+// columns of the four-band pickers (ColumnColour), pink in a column of its own after them; and the
+// colour of each column.
+inline constexpr int BandColumnCount = ColumnCount + 1;
+int BandColourColumn(BandColour colour);
+BandColour ColumnBandColour(int column);
 
 // What the value panel shows for a full set of 3 to 6 bands. The resistance and tolerance are
 // written as the four-band panel writes them ("4.7   KOhm", "+/- %1"); the tip is the label's range

@@ -120,7 +120,7 @@ SwatchEntry SwatchAt(int index) {
     const int picker = SwatchPicker(index);
     const int column = SwatchColumn(index);
     const Cell& cell = Cells[picker][column];
-    SwatchEntry entry{code(Columns[column]).colour, cell.shown, std::nullopt};
+    SwatchEntry entry{code(ColumnColour(column)).colour, cell.shown, std::nullopt};
     if (cell.text != nullptr)
         entry.bandText = cell.text;
     return entry;
@@ -131,9 +131,21 @@ std::string_view ColourName(CodeColour colour) {
     return code(colour).name;
 }
 
-std::string_view ColumnColourName(int column) {
+CodeColour ColumnColour(int column) {
     checkRange(column, ColumnCount, "column");
-    return code(Columns[column]).name;
+    return Columns[std::size_t(column)];
+}
+
+int ColumnOf(CodeColour colour) {
+    checkRange(int(colour), CodeColourCount, "code colour");
+    for (int column = 0; column < ColumnCount; ++column)
+        if (Columns[std::size_t(column)] == colour)
+            return column;
+    return 0; // every colour of the code has its column
+}
+
+std::string_view ColumnColourName(int column) {
+    return code(ColumnColour(column)).name;
 }
 
 OLE_COLOR PaletteColour(int index) {

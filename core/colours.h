@@ -55,8 +55,12 @@ int SwatchIndex(int picker, int column);
 int SwatchPicker(int index);
 int SwatchColumn(int index);
 
-// The Turkish name of the colour every picker shows in `column`: columns 0..9 are the digit colours
-// black to white, 10 silver, 11 gold.
+// The colour every picker shows in swatch `column` (0..11, from the left): columns 0..9 are the digit
+// colours black to white, 10 silver, 11 gold; and the column of each colour.
+CodeColour ColumnColour(int column);
+int ColumnOf(CodeColour colour);
+
+// The Turkish name of the colour every picker shows in `column`.
 std::string_view ColumnColourName(int column);
 
 // Palette swatch PICC(index), 0..11: the colour of a band that stands for the digit or the power of

@@ -1,5 +1,7 @@
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/bandlooks.h"
 #include "mainwindow/panelparts.h"
+#include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
 
 #include "controls/frame.h"
@@ -10,9 +12,8 @@
 #include "core/colours.h"
 
 #include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QShortcut>
+#include <QMenu>
 #include <QToolTip>
 
 #include <array>
@@ -43,30 +44,16 @@ constexpr CountLayout Layouts[] = {
 };
 // clang-format on
 
-// The pickers open where the four-band ones do. With no band value labels under their swatches they
-// are lower, so that the two lines under them stay in view while one is open.
-constexpr Place PickerPlace{120, 1560, 4515, 525};
-// Thirteen swatch columns, one colour to a column in every picker: the digits black to white, silver
-// and gold as the four-band pickers have them, then pink. A colour a role does not have leaves a gap.
-constexpr int SwatchLeft = 60, SwatchStep = 340, SwatchTop = 210, SwatchWidth = 300, SwatchHeight = 255;
-constexpr Place TemperatureLine{120, 2110, 4515, 195};
-constexpr Place OtherEndLine{120, 2290, 4515, 195};
-
-constexpr controls::OLE_COLOR DarkGreen = 0x00008000; // the temperature coefficient
+// The pickers open where the four-band ones do, as high, and wide enough for a thirteenth column.
+// Their swatches stand as the four-band ones do: 315 wide, 360 apart, at top 240, 255 high for the
+// digit colours and square for the rest (silver, gold, pink); a colour a role does not have leaves a
+// gap.
+constexpr Place PickerPlace{120, 1560, 4815, 855};
+constexpr int SwatchLeft = 60, SwatchStep = 360, SwatchTop = 240, SwatchWidth = 315;
+constexpr int DigitHeight = 255, OtherHeight = 315;
 
 const char* const Hint =
     "Bant sayısını (3, 4, 5 ya da 6) değiştirmek için sağ tıklayın ya da Shift+F10'a basın.";
-
-int swatchColumn(core::BandColour colour) {
-    switch (colour) {
-    case core::BandColour::Silver:
-        return 10;
-    case core::BandColour::Gold:
-        return 11;
-    default:
-        return int(colour); // the digits, and pink last
-    }
-}
 
 const CountLayout& layoutOf(int count) {
     for (const CountLayout& layout : Layouts)
@@ -77,56 +64,47 @@ const CountLayout& layoutOf(int count) {
 
 } // namespace
 
-BandCounts::BandCounts(ValuePanel* panel) : QObject(panel), panel_(panel) {
+BandCounts::BandCounts(ValuePanel* panel, ValueModel* model, BandLooks* looks)
+    : QObject(panel), panel_(panel), model_(model), looks_(looks) {
     setObjectName(QStringLiteral("BandCounts"));
+    // A right click where no control takes it: the swatches answer their own (candidates.h).
+    panel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panel_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { openMenu(panel_->mapToGlobal(at), false); });
+    openMenusOnKeys(
+        panel_, [](QWidget* focused) { return qobject_cast<controls::Swatch*>(focused) != nullptr; },
+        [this] { openMenu(panel_->mapToGlobal(panel_->Shape1->geometry().center()), true); });
     panel_->installEventFilter(this);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        // Only while the panel is in view: a shortcut of a hidden widget does not fire.
-        auto* shortcut = new QShortcut(keys, panel_);
-        connect(shortcut, &QShortcut::activated, this,
-                [this] { openMenu(panel_->mapToGlobal(panel_->Shape1->geometry().center()), true); });
-    }
-    connect(panel_, &ValuePanel::wasReset, this, &BandCounts::reset);
 }
 
+// The drawn resistor lets the pointer through to the panel, which tells how to change the count
+// there.
 bool BandCounts::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != panel_)
+    if (watched != panel_ || event->type() != QEvent::ToolTip)
         return false;
-    if (event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (qobject_cast<controls::Swatch*>(panel_->childAt(menuEvent->pos())) == nullptr)
-            openMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QRect resistor =
+        panel_->Shape1->geometry().united(panel_->Shape2->geometry()).united(panel_->Shape3->geometry());
+    // Only the body and the end caps: a band tells its own colour, if it has one.
+    if (resistor.contains(help->pos()) && panel_->childAt(help->pos()) == nullptr) {
+        QToolTip::showText(help->globalPos(), QString::fromUtf8(Hint), panel_, resistor);
         return true;
-    }
-    // The drawn resistor lets the pointer through to the panel, which tells how to change the count
-    // there.
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QRect resistor =
-            panel_->Shape1->geometry().united(panel_->Shape2->geometry()).united(panel_->Shape3->geometry());
-        // Only the body and the end caps: a band tells its own colour, if it has one.
-        if (resistor.contains(help->pos()) && panel_->childAt(help->pos()) == nullptr) {
-            QToolTip::showText(help->globalPos(), QString::fromUtf8(Hint), panel_, resistor);
-            return true;
-        }
     }
     return false;
 }
 
 void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     if (menu_ == nullptr) {
-        menu_ = new QMenu(panel_);
-        menu_->setObjectName(QStringLiteral("BANTMENU"));
-        menu_->setPalette(panel_->palette());
+        menu_ = newPanelMenu(panel_, "BANTMENU");
         auto* group = new QActionGroup(menu_);
         for (int n = 3; n <= 6; ++n) {
-            QAction* item = menu_->addAction(QStringLiteral("%1 bant").arg(n));
+            QAction* item = menu_->addAction(QStringLiteral("&%1 bant").arg(n));
             item->setCheckable(true);
             group->addAction(item);
             connect(item, &QAction::triggered, this, [this, n] { setCount(n); });
         }
     }
-    QAction* current = menu_->actions().at(count_ - 3);
+    QAction* current = menu_->actions().at(model_->count() - 3);
     current->setChecked(true);
     emit menuOpening(menu_);
     menu_->popup(globalPos);
@@ -134,15 +112,17 @@ void BandCounts::openMenu(const QPoint& globalPos, bool fromKeyboard) {
         menu_->setActiveAction(current);
 }
 
+// `count` (3 to 6) band targets on the drawn resistor, every picker closed but the four-band ones,
+// then the panel reset as "DEĞERiNi BUL" resets it.
 void BandCounts::setCount(int count) {
-    if (count != count_) {
+    if (count != model_->count()) {
         clear();
-        count_ = count;
         for (int k = 0; k < core::PickerCount; ++k) {
             panel_->bands()[k]->setVisible(count == 4);
             if (count != 4)
                 panel_->RENKFR1[k]->hide();
         }
+        model_->change(std::vector<ValueModel::Band>(std::size_t(count)));
         if (count != 4)
             build();
     }
@@ -150,133 +130,90 @@ void BandCounts::setCount(int count) {
 }
 
 void BandCounts::clear() {
-    for (QWidget* control : built_)
-        delete control;
-    built_.clear();
-    bands.clear();
-    pickers.clear();
-    chosen_.clear();
-    temperatureLine = otherEndLine = nullptr;
+    for (controls::Label* band : bands_)
+        delete band;
+    for (controls::Frame* made : pickers_)
+        delete made;
+    bands_.clear();
+    pickers_.clear();
 }
 
 void BandCounts::build() {
-    const std::vector<core::BandRole> roles = core::BandRoles(count_);
-    const CountLayout& layout = layoutOf(count_);
-    for (int k = 0; k < int(roles.size()); ++k) {
+    const int count = model_->count();
+    const CountLayout& layout = layoutOf(count);
+    // After the four-band swatches in the keyboard order; each picker's swatches after its band.
+    QWidget* previous = panel_->PIC[0];
+    for (int k = 0; k < count; ++k) {
         auto* band = new controls::Label(panel_);
         band->setObjectName(QStringLiteral("BANT(%1)").arg(k));
         const Place& p = layout.bands[std::size_t(k)];
         placeTwips(band, p.left, p.top, p.width, p.height);
         // Over the body and the end caps, as the four-band targets lie.
         band->stackUnder(panel_->RENKOD1);
+        looks_->addBand(k, band);
+        band->setKeyboardClick(true);
         band->show(); // made after the panel was shown
         connect(band, &controls::Label::clicked, this, [this, k] { openPicker(k); });
-        bands.push_back(band);
-        built_.push_back(band);
+        QWidget::setTabOrder(previous, band);
+        previous = band;
+        bands_.push_back(band);
     }
-    auto line = [this](const char* name, const Place& p) {
-        auto* label = new controls::Label(panel_);
-        label->setObjectName(QString::fromUtf8(name));
-        placeTwips(label, p.left, p.top, p.width, p.height);
-        label->setFont(boldFont());
-        label->raise();
-        label->show();
-        built_.push_back(label);
-        return label;
-    };
-    if (count_ == 6) {
-        temperatureLine = line("SICAKLIKLB", TemperatureLine);
-        temperatureLine->setForeColour(DarkGreen);
-    }
-    otherEndLine = line("TERSLB", OtherEndLine);
     // A picker is made when its band is first clicked, so that a switch builds no more than it shows.
-    pickers.assign(roles.size(), nullptr);
-    chosen_.assign(roles.size(), std::nullopt);
+    pickers_.assign(std::size_t(count), nullptr);
 }
 
 controls::Frame* BandCounts::picker(int band) {
-    controls::Frame*& made = pickers[std::size_t(band)];
+    controls::Frame*& made = pickers_[std::size_t(band)];
     if (made != nullptr)
         return made;
-    const core::BandRole role = core::BandRoles(count_)[std::size_t(band)];
-    const std::string_view caption = core::BandCaption(count_, band);
+    const int count = model_->count();
+    const core::BandRole role = core::BandRoles(count)[std::size_t(band)];
+    const std::string_view caption = core::BandCaption(count, band);
     made = new controls::Frame(QString::fromUtf8(caption), panel_);
     made->setObjectName(QStringLiteral("BANTFR(%1)").arg(band));
     made->setCaptionFont(boldFont());
     placeTwips(made, PickerPlace.left, PickerPlace.top, PickerPlace.width, PickerPlace.height);
     made->raise(); // over everything else in the panel, as the four-band pickers lie
-    // The swatches take the focus where the four-band ones do, after the last of them, in reading
-    // order: after those of the pickers of earlier bands.
-    QWidget* previous = panel_->PIC[0];
-    for (int k = 0; k < band; ++k)
-        if (pickers[std::size_t(k)] != nullptr)
-            if (const auto swatches = pickers[std::size_t(k)]->findChildren<controls::Swatch*>();
-                !swatches.isEmpty())
-                previous = swatches.back();
+    QWidget* previous = bands_[std::size_t(band)];
     for (const core::BandColour colour : core::ColoursForRole(role)) {
         auto* swatch = new controls::Swatch(made);
-        const int column = swatchColumn(colour);
+        const int column = core::BandColourColumn(colour);
         swatch->setObjectName(QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(column));
-        placeTwips(swatch, SwatchLeft + SwatchStep * column, SwatchTop, SwatchWidth, SwatchHeight);
-        swatch->setBackColour(core::BandSwatchColour(colour));
-        const QString name = QString::fromUtf8(core::BandColourName(colour));
-        swatch->setAccessibleName(name);
-        swatch->setToolTip(name);
+        const bool digit = column < 10;
+        placeTwips(swatch, SwatchLeft + SwatchStep * column, SwatchTop, SwatchWidth,
+                   digit ? DigitHeight : OtherHeight);
+        swatch->setBackColour(core::BandSwatchColour(colour, count));
         swatch->setAccessibleDescription(
             QString::fromUtf8(core::SwatchSpokenDescription(caption, core::RoleValueText(role, colour))));
+        looks_->addSwatch(band, colour, swatch);
         connect(swatch, &controls::Swatch::clicked, this, [this, band, colour] { choose(band, colour); });
+        connect(swatch, &controls::Swatch::menuRequested, this, [this, swatch, band, colour](bool keys) {
+            emit swatchMenuRequested(swatch, band, colour, keys);
+        });
         QWidget::setTabOrder(previous, swatch);
         previous = swatch;
     }
-    built_.push_back(made);
     return made;
-}
-
-// What "DEĞERiNi BUL" does to the bands of the other counts: the reset grey, nothing chosen, the lines
-// empty. An open picker stays open, as the four-band ones do.
-void BandCounts::reset() {
-    for (int k = 0; k < int(bands.size()); ++k)
-        showBand(bands[std::size_t(k)], core::BandCaption(count_, k), core::ResetGrey, false);
-    chosen_.assign(bands.size(), std::nullopt);
-    if (temperatureLine != nullptr)
-        temperatureLine->clearCaption();
-    if (otherEndLine != nullptr)
-        otherEndLine->clearCaption();
 }
 
 // One picker is open at a time.
 void BandCounts::openPicker(int band) {
-    for (controls::Frame* other : pickers)
-        if (other != nullptr)
-            other->hide();
+    closePickers();
     picker(band)->show();
 }
 
-void BandCounts::choose(int band, core::BandColour colour) {
-    const std::string_view caption = core::BandCaption(count_, band);
-    showBandAs(bands[std::size_t(band)], caption, core::BandSwatchColour(colour),
-               std::string(caption) + ": " + std::string(core::BandColourName(colour)));
-    chosen_[std::size_t(band)] = colour;
-    pickers[std::size_t(band)]->hide();
-    showReading();
-    emit chose(band);
+void BandCounts::closePickers() {
+    for (controls::Frame* other : pickers_)
+        if (other != nullptr)
+            other->hide();
 }
 
-// The results show once every band is chosen, from one reading of them all.
-void BandCounts::showReading() {
-    std::vector<core::BandColour> colours;
-    for (const std::optional<core::BandColour>& c : chosen_) {
-        if (!c)
-            return;
-        colours.push_back(*c);
-    }
-    const core::PanelReading reading = core::ReadPanelBands(colours);
-    panel_->DEGER->setCaption(QString::fromStdString(reading.resistance));
-    panel_->TOLDEGER->setCaption(QString::fromStdString(reading.tolerance));
-    panel_->showValueTip(QString::fromUtf8(reading.tip));
-    if (temperatureLine != nullptr)
-        temperatureLine->setCaption(QString::fromUtf8(reading.temperatureCoefficient));
-    otherEndLine->setCaption(QString::fromUtf8(reading.refusal.empty() ? reading.otherEnd : reading.refusal));
+// A swatch's left click: its band takes its colour alone and its picker closes.
+void BandCounts::choose(int band, core::BandColour colour) {
+    pickers_[std::size_t(band)]->hide();
+    std::vector<ValueModel::Band> bands = model_->bands();
+    bands[std::size_t(band)] = {colour};
+    model_->change(std::move(bands));
 }
 
 } // namespace mainwindow

@@ -5,8 +5,9 @@
 // panel's value and the colours of its bands. "Kopyala" does the same from the value panel's band
 // count menu and from a menu of the colour panel's own (a right click on the panel, the menu key or
 // Shift+F10). While no result is in view nothing is copied, the clipboard keeps what it held, and
-// "Kopyala" is disabled. The panels meet these classes through what they show alone; the band count
-// menu through its `menuOpening` signal.
+// "Kopyala" is disabled. The value panel's line is its one writer's (valueresults.h), the colour
+// panel's is made of what that panel shows; the band count menu meets this class through its
+// `menuOpening` signal.
 
 #include <QMenu>
 #include <QObject>
@@ -16,20 +17,20 @@
 namespace mainwindow {
 
 class BandCounts;
-class Candidates;
 class ColourPanel;
 class ValuePanel;
+class ValueResults;
 
 class ValueCopy : public QObject {
     Q_OBJECT
 
 public:
-    ValueCopy(ValuePanel* panel, BandCounts* counts, Candidates* candidates);
+    ValueCopy(ValuePanel* panel, BandCounts* counts, ValueResults* results);
 
     // The line of the result in view: once every band of the count in view is chosen, with the value
     // and tolerance the panel shows (and a six-band part's temperature coefficient). The empty text
     // while a band is not chosen. While a band holds candidates, the line of the most plausible
-    // reading shown, marked uncertain (candidates.h).
+    // reading shown, marked uncertain.
     std::string line() const;
     // Puts the line on the clipboard; nothing while there is none.
     void copy() const;
@@ -37,9 +38,7 @@ public:
 private:
     void offerIn(QMenu* menu);
 
-    ValuePanel* panel_;
-    BandCounts* counts_;
-    Candidates* candidates_;
+    ValueResults* results_;
     QAction* item_ = nullptr; // "Kopyala" in the band count menu, once it is first opened
 };
 
@@ -54,15 +53,9 @@ public:
     std::string line() const;
     void copy() const;
 
-    // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
-    void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
-    QMenu* menu() const { return menu_; } // none until it is first opened
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void openMenuByKeys();
+    // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
+    void openMenu(const QPoint& globalPos, bool fromKeyboard);
 
     ColourPanel* panel_;
     QMenu* menu_ = nullptr;

@@ -6,11 +6,14 @@
 #include "controls/twips.h"
 #include "controls/window.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/bandlooks.h"
 #include "mainwindow/candidates.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
+#include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
+#include "mainwindow/valueresults.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,9 +109,15 @@ void Form1::createPanels() {
         placeTwips(panel, 0, 810, 5055, 2535);
     FR2->hide();
     HELPFR->hide();
-    auto* counts = new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
-    auto* candidates = new Candidates(FR1, counts); // bands the user is not sure of, in every count
-    new ValueCopy(FR1, counts, candidates);         // a result copied out of each panel
+    // The value panel beyond its own controls: its model, met through the panel's one seam, the model's
+    // one writer of the results and its drawing of the bands, and the features that change the model.
+    auto* model = new ValueModel(FR1);
+    followPanel(FR1, model);
+    auto* results = new ValueResults(FR1, model);
+    auto* looks = new BandLooks(FR1, model);
+    auto* counts = new BandCounts(FR1, model, looks); // the other band counts, beyond its four bands
+    new Candidates(FR1, model, counts);               // bands the user is not sure of, in every count
+    new ValueCopy(FR1, counts, results);              // a result copied out of each panel
     new ColourCopy(FR2);
 }
 

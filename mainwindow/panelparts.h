@@ -7,15 +7,22 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 
+#include "core/bandcode.h"
+
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class QMenu;
 
 namespace controls {
 class Label;
-}
+class Swatch;
+} // namespace controls
 
 namespace mainwindow {
 
@@ -61,6 +68,30 @@ void showBand(controls::Label* band, std::string_view caption, controls::OLE_COL
 // The same with what a screen reader calls the band given: `spoken`, or the caption where none.
 void showBandAs(controls::Label* band, std::string_view caption, controls::OLE_COLOR colour,
                 const std::optional<std::string>& spoken);
+
+// A band of the value panel shows the colours the panel's model gives it (valuemodel.h): one colour
+// as showBand does; two or more side by side, named with them all ("2.BAND: KIRMIZI ya da TURUNCU");
+// none leaves the band as it is.
+// `count` is the band count in view, whose pickers the colours come from (core::BandSwatchColour).
+void showBandColours(controls::Label* band, std::string_view caption,
+                     const std::vector<core::BandColour>& colours, int count);
+
+// A swatch of `colour` in the picker of a band that holds `held`: marked, and named "KIRMIZI (aday)",
+// where the band holds it among candidates; its tooltip tells what a right click on it does.
+void markSwatch(controls::Swatch* swatch, core::BandColour colour, const std::vector<core::BandColour>& held);
+
+// "KIRMIZI ya da TURUNCU", "KIRMIZI, TURUNCU ya da SARI".
+std::string eitherName(const std::vector<core::BandColour>& colours);
+
+// Every menu of the panels opens by the keys through here: the menu key and Shift+F10 while `panel`
+// is in view ask the control with the focus for its own menu, by a keyboard context-menu event, where
+// `ownMenu` says it has one; else `openPanelMenu` opens the panel's.
+void openMenusOnKeys(QWidget* panel, std::function<bool(QWidget* focused)> ownMenu,
+                     std::function<void()> openPanelMenu);
+
+// A menu of the panels: a popup of `panel` in the windows' own light palette, as the windows are,
+// whatever the desktop gives menus.
+QMenu* newPanelMenu(QWidget* panel, const char* objectName);
 
 // The bold screen font of the results, the band pickers' captions, the colour panel's button and the
 // help panel's caption.

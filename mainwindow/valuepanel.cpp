@@ -184,45 +184,28 @@ void ValuePanel::RENKOD4_Click() {
 }
 
 void ValuePanel::PIC_Click(int Index) {
-    emit choosing(Index);
     const QString bandText = LB[Index] != nullptr ? LB[Index]->text() : QString();
+    std::vector<int> chosen;
     for (int k = 0; k < core::PickerCount; ++k) {
         if (RENKFR1[k]->isHidden())
             continue;
         showBand(bands()[k], core::PickerCaptions[k], PIC[Index]->backColour());
         bandTexts()[k]->setText(bandText);
         RENKFR1[k]->hide();
+        chosen.push_back(k);
     }
-    const core::BandsReading reading =
+    const core::BandsReading value =
         core::ReadBandTexts(TX1->text().toStdString(), TX2->text().toStdString(), TX3->text().toStdString(),
                             TX4->text().toStdString());
-    const core::BandsValue& value = reading.shown;
-    // The value travels through DEGER as text: it holds the joined digits, then the scaled number, and
-    // last the resistance, with the tolerance written between. Nothing is drawn in between, so the user
-    // sees only the last text of each label.
-    DEGER->setCaption(QString::fromStdString(value.joined));
-    DEGER->setCaption(QString::fromStdString(value.scaled));
-    TOLDEGER->setCaption(QString::fromStdString(value.tolerance));
-    DEGER->setCaption(QString::fromStdString(value.resistance));
-    showValueTip(QString::fromUtf8(reading.tip));
+    emit chose(Index, chosen, value);
 }
 
 void ValuePanel::reset() {
     for (int k = 0; k < core::PickerCount; ++k)
         showBand(bands()[k], core::PickerCaptions[k], core::ResetGrey, false);
-    DEGER->setCaption(QString());
-    showValueTip(QString());
-    TOLDEGER->setCaption(QString());
+    emit wasReset();
     for (controls::TextBox* text : bandTexts())
         text->setText(QString());
-    emit wasReset();
-}
-
-// The range and the series of the value, shown only when the pointer rests on it (or a screen reader
-// asks), so that the panel looks as it always has.
-void ValuePanel::showValueTip(const QString& tip) {
-    DEGER->setToolTip(tip);
-    DEGER->setAccessibleDescription(tip);
 }
 
 } // namespace mainwindow

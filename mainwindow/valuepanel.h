@@ -5,8 +5,11 @@
 #include "controls/forward.h"
 #include "controls/frame.h"
 
+#include "core/resulttips.h"
+
 #include <QList>
 #include <array>
+#include <vector>
 
 namespace mainwindow {
 
@@ -22,10 +25,6 @@ public:
     // What "DEĞERiNi BUL" does to the panel once it is in view: the four band targets take the reset
     // grey, band 1 first; DEGER then TOLDEGER become empty; then TX1 to TX4. Open pickers stay open.
     void reset();
-
-    // The range and the series of the value shown, as DEGER's tooltip and description; the empty text
-    // for none.
-    void showValueTip(const QString& tip);
 
     // Band n (1 to 4) is element n - 1 of each: its target, its band value text and its picker.
     std::array<controls::Label*, 4> bands() const { return {RENKOD1, RENKOD2, RENKOD3, RENKOD4}; }
@@ -49,11 +48,12 @@ public:
     controls::Label *DEGER = nullptr, *TOLDEGER = nullptr, *Label1 = nullptr, *Label2 = nullptr;
 
 signals:
-    // Every reset has happened: what the panel has beyond its four bands (bandcounts.h) resets too.
+    // The panel's one seam with its model (valuemodel.h), whose one writer shows the results
+    // (valueresults.h). A reset: every band is without a colour, and DEGER and TOLDEGER become empty.
     void wasReset();
-    // Swatch `Index` is about to set the bands of the open pickers: what the panel has beyond one
-    // colour a band (candidates.h) reads which bands those are.
-    void choosing(int Index);
+    // Swatch `Index` has set `bands` (0 to 3, those of the open pickers), and `value` is what the
+    // value from bands made of TX1 to TX4: DEGER and TOLDEGER show it.
+    void chose(int Index, const std::vector<int>& bands, const core::BandsReading& value);
 
 public slots:
     void RENKOD1_Click();

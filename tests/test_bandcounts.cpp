@@ -6,13 +6,14 @@
 
 #include "controls/frame.h"
 #include "controls/label.h"
+#include "controls/olecolor.h"
 #include "controls/picturebutton.h"
 #include "controls/shape.h"
 #include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "core/bandcounts.h"
-#include "mainwindow/bandcounts.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
 
 #include <QAccessible>
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 using core::BandColour;
-using mainwindow::BandCounts;
 using namespace guitest;
 
 namespace {
@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         form = showMainWindow();
         panel = form->FR1;
-        counts = panel->findChild<BandCounts*>();
-        ASSERT_NE(counts, nullptr);
+        model = panel->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
+        ASSERT_NE(model, nullptr);
     }
     void TearDown() override {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -57,21 +57,34 @@ protected:
         QMenu* menu = rightClickAt(onBody());
         ASSERT_NE(menu, nullptr);
         for (QAction* item : menu->actions())
-            if (item->text() == QStringLiteral("%1 bant").arg(n))
+            if (item->text() == QStringLiteral("&%1 bant").arg(n))
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        ASSERT_EQ(counts->count(), n);
+        ASSERT_EQ(model->count(), n);
     }
 
+    // The band targets and pickers of the count in view, none where there is none (yet).
+    controls::Label* bandOf(int band) const {
+        return panel->findChild<controls::Label*>(QStringLiteral("BANT(%1)").arg(band));
+    }
+    std::vector<controls::Label*> bands() const {
+        std::vector<controls::Label*> all;
+        while (controls::Label* band = bandOf(int(all.size())))
+            all.push_back(band);
+        return all;
+    }
+    controls::Frame* pickerOf(int band) const {
+        return panel->findChild<controls::Frame*>(QStringLiteral("BANTFR(%1)").arg(band));
+    }
     controls::Swatch* swatchOf(int band, BandColour colour) const {
-        const int column = colour == BandColour::Silver ? 10 : colour == BandColour::Gold ? 11 : int(colour);
-        return counts->pickers[std::size_t(band)]->findChild<controls::Swatch*>(
-            QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(column));
+        return panel->findChild<controls::Swatch*>(
+            QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(core::BandColourColumn(colour)));
     }
     void pick(int band, BandColour colour) {
-        clickOn(form.get(), counts->bands[std::size_t(band)]);
-        ASSERT_TRUE(counts->pickers[std::size_t(band)]->isVisible());
+        clickOn(form.get(), bandOf(band));
+        ASSERT_TRUE(pickerOf(band)->isVisible());
         clickOn(form.get(), swatchOf(band, colour));
     }
+    static QString plain(const QString& menuText) { return QString(menuText).remove('&'); }
 
     static QString said(QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
@@ -79,7 +92,7 @@ protected:
 
     std::unique_ptr<mainwindow::Form1> form;
     mainwindow::ValuePanel* panel = nullptr;
-    BandCounts* counts = nullptr;
+    mainwindow::ValueModel* model = nullptr;
 };
 
 TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboard) {
@@ -90,8 +103,10 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
         ASSERT_NE(menu, nullptr) << place.x() << "," << place.y();
         // The counts, a separator ("|") and the copy of the result (copyresult.h).
         QStringList items;
-        for (QAction* item : menu->actions())
-            items << (item->isSeparator() ? "|" : item->text() + (item->isChecked() ? "*" : ""));
+        for (QAction* item : menu->actions()) {
+            items << (item->isSeparator() ? "|" : plain(item->text()) + (item->isChecked() ? "*" : ""));
+            EXPECT_TRUE(item->isSeparator() || item->text().contains('&')) << "an access key on every item";
+        }
         EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
         // A screen reader meets a popup menu of checkable items, the current one checked.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
@@ -100,7 +115,7 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
         for (int i = 0; i < face->childCount(); ++i)
             spoken << (face->child(i)->role() == QAccessible::Separator
                            ? "|"
-                           : face->child(i)->text(QAccessible::Name) +
+                           : plain(face->child(i)->text(QAccessible::Name)) +
                                  (face->child(i)->state().checked ? "*" : ""));
         EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
         menu->close();
@@ -113,16 +128,18 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
         QTest::keySequence(form->TABLOCB, keys);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << keys.toString().toStdString();
-        EXPECT_EQ(menu->activeAction()->text(), "4 bant"); // the keys then move from the current count
+        EXPECT_EQ(plain(menu->activeAction()->text()), "4 bant"); // the keys then move from the current count
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_EQ(counts->count(), 5);
+        EXPECT_EQ(model->count(), 5);
         chooseCount(4);
     }
     press(form.get(), "RENKBULCB");
     QTest::keySequence(form->TABLOCB, QKeySequence(Qt::SHIFT | Qt::Key_F10));
     // The colour panel's own menu opens there (copyresult.h), not this one.
-    EXPECT_NE(QApplication::activePopupWidget(), counts->menu()) << "only while the value panel is in view";
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "KOPYAMENU")
+        << "only while the value panel is in view";
 }
 
 // A count resets the panel as "DEĞERiNi BUL" does, with that many band targets, named by their
@@ -146,16 +163,16 @@ TEST_F(BandCountsTest, ACountResetsThePanelWithThatManyBandsAndDegeriniBulKeepsI
         SCOPED_TRACE(count);
         chooseCount(count);
         QStringList names, pickerCaptions;
-        for (controls::Label* band : counts->bands) {
+        for (controls::Label* band : bands()) {
             EXPECT_TRUE(band->isVisible());
             EXPECT_EQ(band->backColour(), core::ResetGrey);
             names << said(band);
         }
-        for (controls::Label* band : counts->bands) {
+        for (controls::Label* band : bands()) {
             clickOn(form.get(), band);
-            for (controls::Frame* picker : counts->pickers)
-                if (picker != nullptr && picker->isVisible())
-                    pickerCaptions << picker->caption();
+            for (int k = 0; k < count; ++k)
+                if (pickerOf(k) != nullptr && pickerOf(k)->isVisible())
+                    pickerCaptions << pickerOf(k)->caption();
         }
         EXPECT_EQ(names.join(' '), captions);
         EXPECT_EQ(pickerCaptions.join(' '), captions);
@@ -169,13 +186,13 @@ TEST_F(BandCountsTest, ACountResetsThePanelWithThatManyBandsAndDegeriniBulKeepsI
         // "DEĞERiNi BUL" keeps the count and clears the bands chosen, as it does with four.
         pick(0, BandColour::Yellow);
         press(form.get(), "DEGERBULCB");
-        EXPECT_EQ(counts->count(), count);
-        EXPECT_EQ(int(counts->bands.size()), count);
-        EXPECT_EQ(counts->bands[0]->backColour(), core::ResetGrey);
-        EXPECT_EQ(said(counts->bands[0]), "1.BAND");
+        EXPECT_EQ(model->count(), count);
+        EXPECT_EQ(int(bands().size()), count);
+        EXPECT_EQ(bandOf(0)->backColour(), core::ResetGrey);
+        EXPECT_EQ(said(bandOf(0)), "1.BAND");
     }
     chooseCount(4);
-    EXPECT_TRUE(counts->bands.empty());
+    EXPECT_TRUE(bands().empty());
     EXPECT_EQ(panel->findChildren<controls::Label*>(QRegularExpression("^BANT")).size(), 0);
     for (int k = 0; k < 4; ++k) {
         EXPECT_TRUE(panel->bands()[std::size_t(k)]->isVisible());
@@ -190,7 +207,7 @@ TEST_F(BandCountsTest, BandsStandOnTheCapsAndTheBodyAndOnePickerOpensAtATime) {
     for (const int count : {3, 5, 6}) {
         SCOPED_TRACE(count);
         chooseCount(count);
-        const std::vector<controls::Label*>& bands = counts->bands;
+        const std::vector<controls::Label*> bands = this->bands();
         EXPECT_TRUE(panel->Shape2->geometry().contains(bands.front()->geometry()));
         EXPECT_TRUE(panel->Shape3->geometry().contains(bands.back()->geometry()));
         for (std::size_t k = 1; k + 1 < bands.size(); ++k) {
@@ -202,9 +219,9 @@ TEST_F(BandCountsTest, BandsStandOnTheCapsAndTheBodyAndOnePickerOpensAtATime) {
         for (std::size_t k = 0; k < bands.size(); ++k) {
             clickOn(form.get(), bands[k]);
             for (std::size_t j = 0; j < bands.size(); ++j)
-                EXPECT_EQ(counts->pickers[j] != nullptr && counts->pickers[j]->isVisible(), j == k)
+                EXPECT_EQ(pickerOf(int(j)) != nullptr && pickerOf(int(j))->isVisible(), j == k)
                     << k << " " << j;
-            EXPECT_EQ(counts->pickers[k]->geometry().topLeft(), panel->RENKFR1[0]->geometry().topLeft());
+            EXPECT_EQ(pickerOf(int(k))->geometry().topLeft(), panel->RENKFR1[0]->geometry().topLeft());
         }
     }
 }
@@ -252,16 +269,17 @@ TEST_F(BandCountsTest, ReadingsThroughTheWindowAreTheCompanions) {
         for (int k = 0; k < count; ++k) {
             EXPECT_EQ(panel->DEGER->text(), "") << "band " << k << " not chosen yet";
             pick(k, row.colours[std::size_t(k)]);
-            EXPECT_EQ(counts->bands[std::size_t(k)]->backColour(),
-                      core::BandSwatchColour(row.colours[std::size_t(k)]));
+            EXPECT_EQ(bandOf(k)->backColour(), core::BandSwatchColour(row.colours[std::size_t(k)], count));
             for (int j = k + 1; j < count; ++j)
-                EXPECT_EQ(counts->bands[std::size_t(j)]->backColour(), core::ResetGrey) << j;
+                EXPECT_EQ(bandOf(j)->backColour(), core::ResetGrey) << j;
         }
         EXPECT_EQ(panel->DEGER->text(), row.deger);
         EXPECT_EQ(panel->TOLDEGER->text(), row.toldeger);
-        EXPECT_EQ(counts->temperatureLine ? counts->temperatureLine->text() : QString(),
-                  QString::fromUtf8(row.temperature));
-        EXPECT_EQ(counts->otherEndLine->text(), QString::fromUtf8(row.otherEnd));
+        auto* temperatureLine = panel->findChild<controls::Label*>(QStringLiteral("SICAKLIKLB"));
+        EXPECT_EQ(temperatureLine != nullptr, count == 6);
+        EXPECT_EQ(temperatureLine ? temperatureLine->text() : QString(), QString::fromUtf8(row.temperature));
+        EXPECT_EQ(panel->findChild<controls::Label*>(QStringLiteral("TERSLB"))->text(),
+                  QString::fromUtf8(row.otherEnd));
         EXPECT_TRUE(panel->DEGER->toolTip().startsWith(QString::fromUtf8("Aralık: ")))
             << panel->DEGER->toolTip().toStdString();
 
@@ -286,16 +304,16 @@ TEST_F(BandCountsTest, ReadingsThroughTheWindowAreTheCompanions) {
 TEST_F(BandCountsTest, BandsAndSwatchesAreNamedAsTheFourBandOnesAre) {
     chooseCount(5);
     pick(2, BandColour::Yellow);
-    EXPECT_EQ(said(counts->bands[2]), "3.BAND: SARI");
-    EXPECT_EQ(counts->bands[2]->toolTip(), "3.BAND: SARI");
-    clickOn(form.get(), counts->bands[3]);
+    EXPECT_EQ(said(bandOf(2)), "3.BAND: SARI");
+    EXPECT_EQ(bandOf(2)->toolTip(), "3.BAND: SARI");
+    clickOn(form.get(), bandOf(3));
     controls::Swatch* pink = swatchOf(3, BandColour::Pink);
     ASSERT_NE(pink, nullptr);
     EXPECT_EQ(said(pink), "PEMBE");
-    EXPECT_EQ(pink->toolTip(), "PEMBE");
+    EXPECT_TRUE(pink->toolTip().startsWith("PEMBE\nSağ tık: aday")) << pink->toolTip().toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(pink)->text(QAccessible::Description),
               QString::fromUtf8("ÇARPAN için renk, değeri -3"));
-    clickOn(form.get(), counts->bands[4]);
+    clickOn(form.get(), bandOf(4));
     EXPECT_EQ(swatchOf(4, BandColour::Black), nullptr) << "black is no tolerance";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(swatchOf(4, BandColour::Orange))
                   ->text(QAccessible::Description),
@@ -306,6 +324,72 @@ TEST_F(BandCountsTest, BandsAndSwatchesAreNamedAsTheFourBandOnesAre) {
     QApplication::sendEvent(panel, &help);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Shift+F10"))) << QToolTip::text().toStdString();
     QToolTip::hideText();
+}
+
+} // namespace
+
+namespace {
+
+// A dark desktop gives menus and tooltips a dark palette of their own; the panels' menus and the
+// tooltips keep the windows' light one, as the windows do.
+TEST_F(BandCountsTest, MenusAndTooltipsKeepTheWindowsLightPaletteOnADarkDesktop) {
+    QPalette dark;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::ToolTipBase})
+        dark.setColor(role, QColor(30, 30, 30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ToolTipText})
+        dark.setColor(role, QColor(230, 230, 230));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark, "QMenu");
+    QApplication::setPalette(dark);
+    const QPalette light = controls::lightPalette();
+    QMenu* menu = rightClickAt(onBody());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->palette().color(QPalette::Window), light.color(QPalette::Window));
+    EXPECT_EQ(menu->palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+    menu->close();
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), light.color(QPalette::ToolTipBase));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), light.color(QPalette::ToolTipText));
+    QApplication::setPalette(QPalette(), "QMenu");
+    QApplication::setPalette(before);
+}
+
+// The pickers of the other counts stand as the four-band ones do: as high, their swatches as wide and
+// as high, 24 pixels apart; their silver is a colour of its own beside the grey, and the lines under
+// them stand a line's leading and more apart.
+TEST_F(BandCountsTest, PickersAreDrawnAsTheFourBandOnesAndTheLinesStandApart) {
+    chooseCount(6);
+    clickOn(form.get(), bandOf(4)); // "TOLERANS": grey and silver
+    controls::Frame* tolerance = pickerOf(4);
+    ASSERT_NE(tolerance, nullptr);
+    EXPECT_EQ(tolerance->height(), panel->RENKFR1[3]->height());
+    EXPECT_EQ(tolerance->y(), panel->RENKFR1[3]->y());
+    const QRect grey = swatchOf(4, BandColour::Grey)->geometry(),
+                silver = swatchOf(4, BandColour::Silver)->geometry(),
+                gold = swatchOf(4, BandColour::Gold)->geometry(),
+                violet = swatchOf(4, BandColour::Violet)->geometry();
+    EXPECT_EQ(grey.size(), panel->PIC[std::size_t(core::SwatchIndex(3, 8))]->size())
+        << "a digit colour's size";
+    EXPECT_EQ(silver.size(), QSize(21, 21));
+    EXPECT_EQ(gold.size(), QSize(21, 21));
+    EXPECT_EQ(grey.left() - violet.left(), 24);
+    EXPECT_EQ(gold.left() - silver.left(), 24);
+    EXPECT_EQ(grey.top(), panel->PIC[std::size_t(core::SwatchIndex(3, 8))]->y());
+    const QImage shot = form->grab().toImage();
+    auto at = [&](const QRect& r) {
+        return shot.pixelColor(tolerance->mapTo(form.get(), r.center()) * shot.devicePixelRatio());
+    };
+    const QColor g = at(grey), s = at(silver);
+    EXPECT_GE(std::abs(g.red() - s.red()) + std::abs(g.green() - s.green()) + std::abs(g.blue() - s.blue()),
+              60)
+        << "GÜMÜŞ apart from GRİ at a glance";
+    EXPECT_EQ(said(swatchOf(4, BandColour::Silver)).section(' ', 0, 0), QString::fromUtf8("GÜMÜŞ"));
+
+    auto* temperature = panel->findChild<controls::Label*>(QStringLiteral("SICAKLIKLB"));
+    auto* otherEnd = panel->findChild<controls::Label*>(QStringLiteral("TERSLB"));
+    ASSERT_NE(temperature, nullptr);
+    ASSERT_NE(otherEnd, nullptr);
+    EXPECT_GE(otherEnd->y() - temperature->y(), QFontMetrics(temperature->font()).lineSpacing());
+    EXPECT_LE(otherEnd->geometry().bottom(), panel->height() - 2) << "inside the panel's frame";
 }
 
 } // namespace

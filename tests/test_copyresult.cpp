@@ -11,10 +11,10 @@
 #include "controls/swatch.h"
 #include "controls/textbox.h"
 #include "core/bandcounts.h"
-#include "mainwindow/bandcounts.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
 
 #include <QAccessible>
@@ -43,8 +43,8 @@ protected:
         form = showMainWindow();
         value = form->FR1;
         colour = form->FR2;
-        counts = value->findChild<mainwindow::BandCounts*>();
-        ASSERT_NE(counts, nullptr);
+        model = value->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
+        ASSERT_NE(model, nullptr);
     }
     void TearDown() override {
         closeMenu();
@@ -76,7 +76,7 @@ protected:
     QPoint onColourPanel() const { return twipsIn(form.get(), colour, 4500, 2000); }
     static QAction* item(QMenu* menu, const QString& text) {
         for (QAction* action : menu->actions())
-            if (action->text() == text)
+            if (QString(action->text()).remove('&') == text)
                 return action;
         return nullptr;
     }
@@ -105,13 +105,12 @@ protected:
         ASSERT_NE(menu, nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(item(menu, QStringLiteral("%1 bant").arg(n))).center());
-        ASSERT_EQ(counts->count(), n);
+        ASSERT_EQ(model->count(), n);
     }
     void pick(int band, BandColour c) {
-        const int column = c == BandColour::Silver ? 10 : c == BandColour::Gold ? 11 : int(c);
-        clickOn(form.get(), counts->bands[std::size_t(band)]);
-        clickOn(form.get(), counts->pickers[std::size_t(band)]->findChild<controls::Swatch*>(
-                                QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(column)));
+        clickOn(form.get(), value->findChild<controls::Label*>(QStringLiteral("BANT(%1)").arg(band)));
+        clickOn(form.get(), value->findChild<controls::Swatch*>(
+                                QStringLiteral("BANTPIC(%1,%2)").arg(band).arg(core::BandColourColumn(c))));
     }
     void calculate(const QString& entry) {
         typeEntry(form.get(), colour->TXX, entry);
@@ -121,7 +120,7 @@ protected:
     std::unique_ptr<mainwindow::Form1> form;
     mainwindow::ValuePanel* value = nullptr;
     mainwindow::ColourPanel* colour = nullptr;
-    mainwindow::BandCounts* counts = nullptr;
+    mainwindow::ValueModel* model = nullptr;
 };
 
 // Four bands: the value and tolerance as shown, one blank before the unit, and the four colours.

@@ -396,9 +396,10 @@ TEST_F(ValuePanelTest, ScreenReaderHearsBandsAndColours) {
     for (int i : {23, 36, 25}) {
         const QString name = QString::fromUtf8(core::ColumnColourName(core::SwatchColumn(i)));
         EXPECT_EQ(accessibleName(panel->PIC[i]), name);
-        EXPECT_EQ(panel->PIC[i]->toolTip(), name);
+        // The colour's name on the tooltip's first line; what a right click does after it.
+        EXPECT_EQ(panel->PIC[i]->toolTip().section('\n', 0, 0), name);
     }
-    EXPECT_EQ(panel->PIC[25]->toolTip(), "GÜMÜŞ");
+    EXPECT_EQ(panel->PIC[25]->toolTip().section('\n', 0, 0), "GÜMÜŞ");
 }
 
 // DEGER looks as it always has; resting the pointer on it (or asking as a screen reader) tells the
