@@ -7,7 +7,11 @@
 #include "guitest.h"
 #include "testcommand.h"
 
+#include "controls/picturebutton.h"
 #include "core/core.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/valuemodel.h"
+#include "mainwindow/valuepanel.h"
 #include "partlist/labels.h"
 #include "partlist/listitems.h"
 #include "partlist/liststore.h"
@@ -713,6 +717,41 @@ TEST(ListItems, ReturnAndCtrlReturnAddTheReadingInViewAndTheMenuOffersBoth) {
     // Three parts of 220 Ohm, one row of them beside what the list held.
     QStringList after = programListRows();
     EXPECT_EQ(after.removeAll(QStringLiteral("3 220 Ohm")), 1) << after.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(after, before);
+}
+
+// The value panel's reading in view, added by Ctrl+Return and by "Listeye ekle" in its menu; the panel
+// clears for the next part and keeps its count.
+TEST(ValuePanelList, CtrlReturnAndTheMenuAddTheReadingInViewAndClearThePanel) {
+    programListFolder();
+    const QStringList before = programListRows();
+    const std::unique_ptr<mainwindow::Form1> form = showMainWindow();
+    auto* model = control<QObject>(form.get(), QStringLiteral("ValueModel"));
+    auto* values = qobject_cast<mainwindow::ValueModel*>(model);
+    ASSERT_NE(values, nullptr);
+    using enum core::BandColour;
+    values->change({{Brown}, {Black}, {Black}, {Red}, {Brown}}); // 10 KOhm +/- %1 in five bands
+    ASSERT_TRUE(values->readingInView());
+    QTest::keyClick(form->TABLOCB, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(values->count(), 5) << "the count is kept";
+    EXPECT_FALSE(values->readingInView()) << "the panel clears for the next part";
+
+    values->change({{Brown}, {Black}, {Black}, {Red}, {Brown}});
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, twipsIn(form.get(), form->FR1, 3240, 870));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* add = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Listeye ekle"))
+            add = action;
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isEnabled());
+    add->trigger();
+    menu->close();
+    EXPECT_FALSE(values->readingInView());
+
+    QStringList after = programListRows();
+    EXPECT_EQ(after.removeAll(QStringLiteral("2 10 KOhm")), 1) << after.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(after, before);
 }
 

@@ -6,13 +6,14 @@
 
 import glob
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_support import Check, Program, find, find_all, main_window, press, wait_for  # noqa: E402
+from atspi_support import Check, Program, find, find_all, main_window, press, showing, wait_for  # noqa: E402
 
 LIST = ("DIRENC-LISTESI 1\n"
         "3\t4700\t5\t\tSARI MOR KIRMIZI ALTIN\n"
@@ -98,12 +99,68 @@ def check_list_window(check, data, companion):
         program.stop()
 
 
+def band(value, caption):
+    for node in find_all(value, "push button"):
+        if (node.name or "").split(":")[0] == caption and node.parent is not None \
+                and node.parent.name == value.name:
+            return node
+    return None
+
+
+def choose(check, value, caption, colour):
+    press(band(value, caption))
+    panel = wait_for(lambda: find(value, "panel", caption), 5)
+    if not check.expect(panel is not None, "band %r opens its picker" % caption):
+        return
+    press(find(panel, "push button", colour))
+    wait_for(lambda: not showing(panel), 5)
+
+
+def check_added_from_the_panel(check, data):
+    """Four bands chosen, Ctrl+Return adds them; killed at once, the program loses nothing."""
+    path = os.path.join(data, "Direnc", "direnc-listesi")
+    if os.path.exists(path):
+        os.remove(path)
+    program = Program(sys.argv[1])
+    try:
+        main = main_window(check, program)
+        value = main and find(main, "panel", "DEGERiNi BUL")
+        if not check.expect(value is not None, "the value panel is in view"):
+            return
+        for caption, colour in [("1.BAND", "SARI"), ("2.BAND", "MOR"), ("ÇARPAN", "KIRMIZI"),
+                                ("TOLERANS", "ALTIN")]:
+            choose(check, value, caption, colour)
+        check.expect(wait_for(lambda: find(value, "label", "4.7   KOhm"), 5), "the bands read 4.7 KOhm")
+        focus_window_of(program)
+        subprocess.run(["xdotool", "key", "ctrl+Return"])
+        check.expect(wait_for(lambda: os.path.exists(path), 5), "Ctrl+Return keeps the part in the file")
+        check.expect(wait_for(lambda: find(value, "label", "4.7   KOhm") is None, 5),
+                     "the panel clears for the next part")
+        for caption, colour in [("1.BAND", "SARI"), ("2.BAND", "MOR"), ("ÇARPAN", "KIRMIZI"),
+                                ("TOLERANS", "ALTIN")]:
+            choose(check, value, caption, colour)
+        check.expect(wait_for(lambda: find(value, "label", "4.7   KOhm"), 5), "the bands read 4.7 KOhm again")
+        focus_window_of(program)
+        subprocess.run(["xdotool", "key", "Return"])
+        check.expect(wait_for(lambda: "\n2\t4700\t5\t" in open(path, encoding="utf-8").read(), 5),
+                     "Return adds it once more: %r" % open(path, encoding="utf-8").read())
+        os.kill(program.process.pid, signal.SIGKILL)
+        program.process.wait(timeout=10)
+        with open(path, encoding="utf-8") as file:
+            text = file.read()
+        check.expect(text == "DIRENC-LISTESI 1\n2\t4700\t5\t\tSARI MOR KIRMIZI ALTIN\n",
+                     "after kill -9 the file holds the part: %r" % text)
+    finally:
+        program.stop()
+
+
 def main():
     check = Check()
     with tempfile.TemporaryDirectory() as data:
         os.environ["XDG_DATA_HOME"] = data
         check_damaged_file(check, data)
         check_list_window(check, data, sys.argv[2])
+        check_added_from_the_panel(check, data)
     sys.exit(check.finish())
 
 
