@@ -1,7 +1,9 @@
 # Through the accessibility bus and the real X server: the list of parts read. A damaged list file is
 # moved aside at start and a message names both paths; a kept list opens by Ctrl+L in the window
 # "DİRENÇ LİSTESİ", whose table reads back row by row as the companion prints it; Delete removes the
-# focused row and Ctrl+Z brings it back, both kept in the file.
+# focused row and Ctrl+Z brings it back, both kept in the file. Four bands chosen in the value panel
+# are added by Ctrl+Return, the panel clears, and Return adds them once more; killed at once by
+# SIGKILL, the program has lost nothing.
 # Usage: run.sh PROGRAM check_partlist.py DIRENC-KOD
 
 import glob
