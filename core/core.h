@@ -3,11 +3,10 @@
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
 // the other markings and what the windows add to them: bandcode, bandcounts, candidates, rankedline,
 // markedvalue, eseries, smdcode, resulttips, resultline, text; the list of parts read and where it is
-// kept: partlist, listpath; bands typed by keys: bandkeys.
+// kept: partlist, listpath.
 
 #include "core/bandcode.h"
 #include "core/bandcounts.h"
-#include "core/bandkeys.h"
 #include "core/bands.h"
 #include "core/candidates.h"
 #include "core/colours.h"

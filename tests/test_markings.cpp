@@ -1082,33 +1082,4 @@ TEST(RankReadings, ThreeCandidatesInEverySixthBandGiveEachValidReadingOnceRanked
     EXPECT_EQ(RankReadings(bands).value->size(), ranked.value->size());
 }
 
-TEST(ColourForKey, GivesTheColourOfTheDigitInEveryRoleOrSaysWhyNot) {
-    const struct {
-        BandRole role;
-        char key;
-        const char* colour; // or the refusal
-    } rows[] = {
-        {BandRole::Digit, '4', "SARI"},
-        {BandRole::Digit, '0', "SİYAH"},
-        {BandRole::Digit, 'a', "1.BAND: ALTIN rakam olamaz."},
-        {BandRole::Multiplier, '2', "KIRMIZI"},
-        {BandRole::Multiplier, 'A', "ALTIN"},
-        {BandRole::Multiplier, 'g', "GÜMÜŞ"},
-        {BandRole::Multiplier, 'p', "PEMBE"},
-        {BandRole::Tolerance, '1', "KAHVERENGİ"},
-        {BandRole::Tolerance, '5', "YEŞİL"},
-        {BandRole::Tolerance, 'a', "ALTIN"},
-        {BandRole::Tolerance, '0', "1.BAND: SİYAH tolerans olamaz."},
-        {BandRole::Tolerance, 'p', "1.BAND: PEMBE tolerans olamaz."},
-        {BandRole::TemperatureCoefficient, '0', "SİYAH"},
-        {BandRole::TemperatureCoefficient, '9', "1.BAND: BEYAZ sıcaklık katsayısı olamaz."},
-        {BandRole::Digit, 'x',
-         "1.BAND: 'x' bir renk vermez; rakamlar, a (ALTIN), g (GÜMÜŞ) ya da p (PEMBE)."},
-    };
-    for (const auto& [role, key, colour] : rows) {
-        const Reading<BandColour> given = ColourForKey(role, "1.BAND", key);
-        EXPECT_EQ(given.value ? std::string(BandColourName(*given.value)) : given.refusal, colour) << key;
-    }
-}
-
 } // namespace
