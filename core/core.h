@@ -1,7 +1,7 @@
 #pragma once
 // The colour code of fixed resistors, standard library only, in two kinds of file:
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
-// the other markings and what the windows add to them: bandcode, bandcounts, candidates, markedvalue,
+// the other markings and what the windows add to them: bandcode, bandcounts, candidates, marking, markedvalue,
 // eseries, smdcode, resulttips, resultline, text.
 
 #include "core/bandcode.h"
@@ -11,6 +11,7 @@
 #include "core/colours.h"
 #include "core/conversions.h"
 #include "core/eseries.h"
+#include "core/marking.h"
 #include "core/markedvalue.h"
 #include "core/resistance.h"
 #include "core/resultline.h"
