@@ -158,18 +158,21 @@ Reading<Marking> WriteMarking(Decimal ohms, int count, Decimal percent, int ppm)
             offered.append(offered.empty() ? "%" : ", %").append(DecimalText(band.percent));
         std::string reason("%");
         reason.append(DecimalText(percent)).append(" toleransı ").append(std::to_string(count));
-        return refuse(reason.append(" bantta yazılamaz; ").append(std::to_string(count)).append(" bantta: ")
+        return refuse(reason.append(" bantta yazılamaz; ")
+                          .append(std::to_string(count))
+                          .append(" bantta: ")
                           .append(offered)
                           .append("."));
     }
     const auto coefficient = std::ranges::find(Coefficients, ppm, &CoefficientBand::ppm);
     if (count == 6 && coefficient == Coefficients.end())
-        return refuse(std::to_string(ppm) +
-                      " ppm/K bir sıcaklık katsayısı değil: 250, 100, 50, 25, 20, 15, 10, 5 ya da 1 ppm/K olmalı.");
+        return refuse(
+            std::to_string(ppm) +
+            " ppm/K bir sıcaklık katsayısı değil: 250, 100, 50, 25, 20, 15, 10, 5 ya da 1 ppm/K olmalı.");
 
     if (const std::optional<std::string> why = unwritable(ohms, count)) {
-        std::string reason = DecimalText(ohms) + " Ohm " + std::to_string(count) + " bantta yazılamaz: " + *why +
-                             otherCounts(ohms, count);
+        std::string reason = DecimalText(ohms) + " Ohm " + std::to_string(count) +
+                             " bantta yazılamaz: " + *why + otherCounts(ohms, count);
         if (SignificantDigits(ohms) > digitsOf(count))
             reason += nearestWritable(ohms, count, percent);
         return refuse(reason);

@@ -62,7 +62,8 @@ struct Marking {
 // exactly, nothing rounded. A value the count cannot write is refused with why and with what can
 // write it: "4705 Ohm 4 bantta yazılamaz: 4 anlamlı rakam gerekir. En yakın E24: 4.7 KOhm, 5.1 KOhm".
 // Zero is refused in every count (a zero-ohm part carries one black band).
-Reading<Marking> WriteMarking(Decimal ohms, int count, Decimal percent, int ppm = DefaultTemperatureCoefficient);
+Reading<Marking> WriteMarking(Decimal ohms, int count, Decimal percent,
+                              int ppm = DefaultTemperatureCoefficient);
 
 // "E96 değeri", or "E96'da değil; en yakın: 4.64 KOhm, 4.75 KOhm".
 std::string SeriesClaim(Decimal ohms, Series series);

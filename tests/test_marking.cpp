@@ -85,7 +85,8 @@ TEST(WriteMarking, WritesEachRowAsTheColourCodeGivesIt) {
         const Reading<Decimal> tolerance = ReadTolerance(row.tolerance);
         ASSERT_TRUE(tolerance.value) << row.tolerance;
         const Reading<Marking> marking = WriteMarking(ohms(row.value), row.count, *tolerance.value, row.ppm);
-        const std::string written = marking.value ? names(marking.value->bands) : "refused: " + marking.refusal;
+        const std::string written =
+            marking.value ? names(marking.value->bands) : "refused: " + marking.refusal;
         EXPECT_EQ(written, row.expected) << row.value << " in " << row.count << " bands";
     }
 }
@@ -101,7 +102,8 @@ TEST(WriteMarking, ReadsBackAsWrittenOverTheWholeSeries) {
             for (const int count : {4, 5, 6})
                 for (const ToleranceBand& tolerance : TolerancesFor(count))
                     for (const CoefficientBand& coefficient : TemperatureCoefficients()) {
-                        const Reading<Marking> marking = WriteMarking(value, count, tolerance.percent, coefficient.ppm);
+                        const Reading<Marking> marking =
+                            WriteMarking(value, count, tolerance.percent, coefficient.ppm);
                         if (!marking.value) {
                             EXPECT_TRUE(count == 4 && SignificantDigits(value) == 3) << marking.refusal;
                             continue;

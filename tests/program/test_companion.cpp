@@ -385,10 +385,10 @@ TEST(Companion, HelpNamesEveryCommandAndOption) {
     EXPECT_EQ(process.exitCode(), 0);
     const std::string help = process.readAllStandardOutput().toStdString();
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
-    for (const char* word : {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]",
-                             "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5|6", "  --tolerans T",
-                             "  --sicaklik K", "  --seri SERİ",
-                             "  -h, --help", "  -v, --version"})
+    for (const char* word :
+         {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]",
+          "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5|6", "  --tolerans T",
+          "  --sicaklik K", "  --seri SERİ", "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
