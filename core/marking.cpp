@@ -219,11 +219,24 @@ std::optional<Series> SeriesOfMarking(Decimal percent) {
     return SeriesForTolerance(percent);
 }
 
-std::optional<Decimal> StepInSeries(Decimal ohms, Series series, bool up) {
+std::optional<Decimal> StepInSeries(Decimal ohms, Series series, bool up, ValueSpan span) {
     if (ohms.digits == 0)
         return std::nullopt;
     const Neighbours near = NearestInSeries(ohms, series);
-    return up ? near.above : near.below;
+    const Decimal next = up ? near.above : near.below;
+    if (Compare(next, span.lowest) < 0 || Compare(next, span.highest) > 0)
+        return std::nullopt;
+    return next;
+}
+
+MarkingLines LinesOf(const Reading<Marking>& marking) {
+    if (marking.value)
+        return {marking.value->words, marking.value->seriesClaim};
+    // The reason is one sentence; what can write the value follows it.
+    const std::size_t end = marking.refusal.find(". ");
+    if (end == std::string::npos)
+        return {marking.refusal, {}};
+    return {marking.refusal.substr(0, end + 1), marking.refusal.substr(end + 2)};
 }
 
 ValueSpan WritableSpan(int count) {

@@ -71,14 +71,28 @@ std::string SeriesClaim(Decimal ohms, Series series);
 // The series a marking with the tolerance `percent` is made in (SeriesForTolerance).
 std::optional<Series> SeriesOfMarking(Decimal percent);
 
-// The next value of `series` above `ohms` (`up`) or below it; none for zero.
-std::optional<Decimal> StepInSeries(Decimal ohms, Series series, bool up);
-
-// The smallest and largest value whose multiplier a `count`-band marking can carry (pink to white),
-// whether or not every value between has few enough digits.
+// The smallest and largest value of a span, both in it.
 struct ValueSpan {
     Decimal lowest, highest;
 };
+
+// The span whose multiplier a `count`-band marking can carry (pink to white), whether or not every
+// value in it has few enough digits.
 ValueSpan WritableSpan(int count);
+
+// The whole ohms the colour panel's entry holds in its 13 digits, from 10 ohms up, where every value
+// of E24 is a whole number of ohms.
+inline constexpr ValueSpan WholeOhmsSpan{Decimal{1, 1}, Decimal{9999999999999, 0}};
+
+// The next value of `series` above `ohms` (`up`) or below it, where it lies in `span`; none for
+// zero.
+std::optional<Decimal> StepInSeries(Decimal ohms, Series series, bool up, ValueSpan span);
+
+// The two lines the colour panel shows under a marking: what it carries in words and its series
+// claim; or a refusal's reason and, on the second line, what can write the value.
+struct MarkingLines {
+    std::string first, second;
+};
+MarkingLines LinesOf(const Reading<Marking>& marking);
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "mainwindow/copyresult.h"
 #include "mainwindow/bandcounts.h"
 #include "mainwindow/candidates.h"
+#include "mainwindow/colourmarkings.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/valuepanel.h"
 
@@ -11,7 +12,6 @@
 #include "core/resultline.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QShortcut>
 
@@ -90,17 +90,16 @@ void ValueCopy::offerIn(QMenu* menu) {
     item_->setEnabled(!line().empty());
 }
 
-ColourCopy::ColourCopy(ColourPanel* panel) : QObject(panel), panel_(panel) {
+ColourCopy::ColourCopy(ColourPanel* panel, ColourMarkings* markings)
+    : QObject(panel), panel_(panel), markings_(markings) {
     setObjectName(QStringLiteral("ColourCopy"));
     copyOnKeys(panel_, this);
-    panel_->installEventFilter(this);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(keys, panel_);
-        connect(shortcut, &QShortcut::activated, this, &ColourCopy::openMenuByKeys);
-    }
+    connect(markings_, &ColourMarkings::menuOpening, this, &ColourCopy::offerIn);
 }
 
 std::string ColourCopy::line() const {
+    if (std::optional<std::string> marking = markings_->line())
+        return *marking;
     std::vector<std::string_view> names;
     for (int band = 0; band < 4; ++band)
         if (band != 2 || !panel_->LBD[2]->isHidden())
@@ -112,41 +111,13 @@ void ColourCopy::copy() const {
     putOnClipboard(line());
 }
 
-// A right click on the entry box opens the box's own menu, which takes the event; one anywhere else
-// on the panel reaches the panel.
-bool ColourCopy::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_ && event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        openMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
-        return true;
-    }
-    return false;
-}
-
-// The keys open the entry box's own menu while the box has the focus, as they would without this
-// menu, and the panel's anywhere else.
-void ColourCopy::openMenuByKeys() {
-    controls::TextBox* entry = panel_->TXX;
-    if (entry->hasFocus()) {
-        const QPoint at = entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, entry->mapToGlobal(at));
-        QCoreApplication::sendEvent(entry, &menuEvent);
-        return;
-    }
-    openMenu(panel_->mapToGlobal(panel_->Shape5->geometry().center()), true);
-}
-
-void ColourCopy::openMenu(const QPoint& globalPos, bool fromKeyboard) {
-    if (menu_ == nullptr) {
-        menu_ = new QMenu(panel_);
-        menu_->setObjectName(QStringLiteral("KOPYAMENU"));
-        menu_->setPalette(panel_->palette());
-        item_ = addCopyItem(menu_, this);
+// The panel's menu offers "Kopyala" last, enabled while there is a result to copy.
+void ColourCopy::offerIn(QMenu* menu) {
+    if (item_ == nullptr) {
+        menu->addSeparator();
+        item_ = addCopyItem(menu, this);
     }
     item_->setEnabled(!line().empty());
-    menu_->popup(globalPos);
-    if (fromKeyboard && item_->isEnabled())
-        menu_->setActiveAction(item_);
 }
 
 } // namespace mainwindow

@@ -6,7 +6,8 @@
 // count menu and from a menu of the colour panel's own (a right click on the panel, the menu key or
 // Shift+F10). While no result is in view nothing is copied, the clipboard keeps what it held, and
 // "Kopyala" is disabled. The panels meet these classes through what they show alone; the band count
-// menu through its `menuOpening` signal.
+// menu and the colour panel's marking menu (colourmarkings.h) through their `menuOpening` signals.
+// While the colour panel draws a marking of a chosen count, its line is the marking's.
 
 #include <QMenu>
 #include <QObject>
@@ -17,6 +18,7 @@ namespace mainwindow {
 
 class BandCounts;
 class Candidates;
+class ColourMarkings;
 class ColourPanel;
 class ValuePanel;
 
@@ -47,26 +49,20 @@ class ColourCopy : public QObject {
     Q_OBJECT
 
 public:
-    explicit ColourCopy(ColourPanel* panel);
+    ColourCopy(ColourPanel* panel, ColourMarkings* markings);
 
     // The line of the result in view: the value shown and the colours of the bands drawn, the third
-    // only where it is shown; the empty text while no value is shown.
+    // only where it is shown; the empty text while no value is shown. With a count chosen, the
+    // marking's line.
     std::string line() const;
     void copy() const;
 
-    // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
-    void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
-    QMenu* menu() const { return menu_; } // none until it is first opened
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void openMenuByKeys();
+    void offerIn(QMenu* menu);
 
     ColourPanel* panel_;
-    QMenu* menu_ = nullptr;
-    QAction* item_ = nullptr;
+    ColourMarkings* markings_;
+    QAction* item_ = nullptr; // "Kopyala" in the panel's menu, once it is first opened
 };
 
 } // namespace mainwindow

@@ -153,17 +153,35 @@ TEST(WriteMarking, SaysWhatTheMarkingCarriesAndWhetherItIsInTheSeries) {
 }
 
 TEST(WriteMarking, StepsToTheNeighboursInTheSeries) {
-    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E24, true), ohms("5k1"));
-    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E24, false), ohms("4k3"));
-    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E96, true), ohms("4k75"));
-    EXPECT_EQ(StepInSeries(ohms("9R1"), Series::E24, true), ohms("10"));
-    EXPECT_EQ(StepInSeries(ohms("10"), Series::E24, false), ohms("9R1"));
-    EXPECT_EQ(StepInSeries(ohms("4705"), Series::E24, false), ohms("4k7"));
-    EXPECT_EQ(StepInSeries(Decimal{}, Series::E24, true), std::nullopt);
+    const ValueSpan all{ohms("0.001"), ohms("1000G")};
+    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E24, true, all), ohms("5k1"));
+    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E24, false, all), ohms("4k3"));
+    EXPECT_EQ(StepInSeries(ohms("4k7"), Series::E96, true, all), ohms("4k75"));
+    EXPECT_EQ(StepInSeries(ohms("9R1"), Series::E24, true, all), ohms("10"));
+    EXPECT_EQ(StepInSeries(ohms("10"), Series::E24, false, all), ohms("9R1"));
+    EXPECT_EQ(StepInSeries(ohms("4705"), Series::E24, false, all), ohms("4k7"));
+    EXPECT_EQ(StepInSeries(Decimal{}, Series::E24, true, all), std::nullopt);
+    // Not past the span: the colour panel's whole ohms, a count's multipliers.
+    EXPECT_EQ(StepInSeries(ohms("10"), Series::E24, false, WholeOhmsSpan), std::nullopt);
+    EXPECT_EQ(StepInSeries(Decimal{91, 11}, Series::E24, true, WholeOhmsSpan), std::nullopt);
+    EXPECT_EQ(StepInSeries(ohms("0.01"), Series::E24, false, WritableSpan(4)), std::nullopt);
+    EXPECT_EQ(StepInSeries(ohms("0.011"), Series::E24, false, WritableSpan(4)), ohms("0.01"));
     EXPECT_EQ(WritableSpan(4).lowest, ohms("0.01"));
     EXPECT_EQ(WritableSpan(4).highest, ohms("99G"));
     EXPECT_EQ(WritableSpan(6).lowest, ohms("0.1"));
     EXPECT_EQ(WritableSpan(5).highest, ohms("999G"));
+}
+
+TEST(WriteMarking, GivesThePanelTwoLines) {
+    const MarkingLines refused = LinesOf(WriteMarking(ohms("4750"), 4, Decimal{5, 0}));
+    EXPECT_EQ(refused.first, "4750 Ohm 4 bantta yazılamaz: 3 anlamlı rakam gerekir.");
+    EXPECT_EQ(refused.second, "5 ya da 6 bantta yazılır. En yakın E24: 4.7 KOhm, 5.1 KOhm");
+    const MarkingLines zero = LinesOf(WriteMarking(Decimal{}, 5, Decimal{1, 0}));
+    EXPECT_EQ(zero.first, "0 Ohm 5 bantta yazılamaz: sıfır ohm tek bir SİYAH bantla işaretlenir.");
+    EXPECT_EQ(zero.second, "");
+    const MarkingLines written = LinesOf(WriteMarking(ohms("4.75k"), 5, Decimal{1, 0}));
+    EXPECT_EQ(written.first, "Tolerans: +/- %1");
+    EXPECT_EQ(written.second, "E96 değeri");
 }
 
 TEST(WriteMarking, ReadsTolerancesAsUsersWriteThem) {
