@@ -63,8 +63,8 @@ const CountLayout& layoutOf(int count) {
 QString withAccessKey(core::BandColour colour) {
     QString name = QString::fromUtf8(core::BandColourName(colour));
     const int at = colour == core::BandColour::Brown || colour == core::BandColour::Yellow ? 2
-                   : colour == core::BandColour::Violet                                   ? 1
-                                                                                          : 0;
+                   : colour == core::BandColour::Violet                                    ? 1
+                                                                                           : 0;
     return name.insert(at, QLatin1Char('&'));
 }
 
@@ -173,7 +173,8 @@ void ColourMarkings::buildMenu() {
     menu_->setPalette(panel_->palette());
     auto* group = new QActionGroup(menu_);
     for (const int count : {0, 4, 5, 6}) {
-        QAction* item = menu_->addAction(count == 0 ? QStringLiteral("&Otomatik") : QStringLiteral("&%1 bant").arg(count));
+        QAction* item = menu_->addAction(count == 0 ? QStringLiteral("&Otomatik")
+                                                    : QStringLiteral("&%1 bant").arg(count));
         item->setCheckable(true);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, count] { setCount(count); });
@@ -186,7 +187,8 @@ void ColourMarkings::buildMenu() {
     coefficients_->setObjectName(QStringLiteral("SICAKLIKMENU"));
     auto* coefficientGroup = new QActionGroup(coefficients_);
     for (const core::CoefficientBand& band : core::TemperatureCoefficients()) {
-        QAction* item = coefficients_->addAction(QStringLiteral("%1 ppm/K (%2)").arg(band.ppm).arg(withAccessKey(band.colour)));
+        QAction* item = coefficients_->addAction(
+            QStringLiteral("%1 ppm/K (%2)").arg(band.ppm).arg(withAccessKey(band.colour)));
         item->setCheckable(true);
         item->setData(band.ppm);
         coefficientGroup->addAction(item);
@@ -211,9 +213,9 @@ void ColourMarkings::offerTolerances() {
     tolerances_->menuAction()->setEnabled(state.count != 0);
     auto* group = new QActionGroup(tolerances_);
     for (const core::ToleranceBand& band : core::TolerancesFor(state.count)) {
-        QAction* item =
-            tolerances_->addAction(QLatin1Char('%') + QString::fromStdString(core::DecimalText(band.percent)) +
-                                   QStringLiteral(" (") + withAccessKey(band.colour) + QLatin1Char(')'));
+        QAction* item = tolerances_->addAction(
+            QLatin1Char('%') + QString::fromStdString(core::DecimalText(band.percent)) +
+            QStringLiteral(" (") + withAccessKey(band.colour) + QLatin1Char(')'));
         item->setCheckable(true);
         item->setChecked(band.percent == state.tolerance);
         group->addAction(item);
@@ -379,7 +381,8 @@ void ColourMarkings::draw() {
     }
     const core::MarkingLines lines = marking ? core::LinesOf(*marking) : core::MarkingLines{};
     const controls::OLE_COLOR colour = drawn ? controls::ButtonText : Red;
-    for (const auto& [label, text] : {std::pair{firstLine_, &lines.first}, std::pair{secondLine_, &lines.second}}) {
+    for (const auto& [label, text] :
+         {std::pair{firstLine_, &lines.first}, std::pair{secondLine_, &lines.second}}) {
         label->setForeColour(colour);
         label->setCaption(QString::fromStdString(*text));
         label->setToolTip(QString::fromStdString(*text)); // the whole line where the panel cuts it

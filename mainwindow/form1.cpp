@@ -110,7 +110,7 @@ void Form1::createPanels() {
     auto* counts = new BandCounts(FR1); // the value panel's other band counts, beyond its four bands
     auto* candidates = new Candidates(FR1, counts); // bands the user is not sure of, in every count
     new ValueCopy(FR1, counts, candidates);         // a result copied out of each panel
-    new ColourCopy(FR2, new ColourMarkings(FR2)); // the colour panel's markings of 4, 5 and 6 bands
+    new ColourCopy(FR2, new ColourMarkings(FR2));   // the colour panel's markings of 4, 5 and 6 bands
 }
 
 void Form1::setFocusOrder() {

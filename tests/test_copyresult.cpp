@@ -200,8 +200,7 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         QAccessibleInterface* copyItem = face->child(face->childCount() - 1);
         ASSERT_NE(copyItem, nullptr);
         EXPECT_EQ(copyItem->text(QAccessible::Name), "Kopyala");
-        EXPECT_EQ(copyItem->text(QAccessible::Accelerator),
-                  QKeySequence(QKeySequence::Copy).toString());
+        EXPECT_EQ(copyItem->text(QAccessible::Accelerator), QKeySequence(QKeySequence::Copy).toString());
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_EQ(clipboard(), line);
     }
