@@ -209,10 +209,24 @@ void ColourMarkings::buildMenu() {
 // tolerance band.
 void ColourMarkings::offerTolerances() {
     const MarkingState& state = model_->state();
-    tolerances_->clear();
     tolerances_->menuAction()->setEnabled(state.count != 0);
+    coefficients_->menuAction()->setVisible(state.count == 6);
+    for (QAction* item : coefficients_->actions())
+        item->setChecked(item->data().toInt() == state.coefficient);
+    const std::span<const core::ToleranceBand> offered = core::TolerancesFor(state.count);
+    // The items are made again only where the count offers other tolerances (four bands against five
+    // and six), so that opening the menu makes none.
+    if (offered.data() == offered_) {
+        const QList<QAction*> items = tolerances_->actions();
+        for (std::size_t i = 0; i < offered.size(); ++i)
+            items[qsizetype(i)]->setChecked(offered[i].percent == state.tolerance);
+        return;
+    }
+    offered_ = offered.data();
+    tolerances_->clear();
+    qDeleteAll(tolerances_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     auto* group = new QActionGroup(tolerances_);
-    for (const core::ToleranceBand& band : core::TolerancesFor(state.count)) {
+    for (const core::ToleranceBand& band : offered) {
         QAction* item = tolerances_->addAction(
             QLatin1Char('%') + QString::fromStdString(core::DecimalText(band.percent)) +
             QStringLiteral(" (") + withAccessKey(band.colour) + QLatin1Char(')'));
@@ -225,9 +239,6 @@ void ColourMarkings::offerTolerances() {
             model_->change(next);
         });
     }
-    coefficients_->menuAction()->setVisible(state.count == 6);
-    for (QAction* item : coefficients_->actions())
-        item->setChecked(item->data().toInt() == state.coefficient);
 }
 
 void ColourMarkings::openMenu(const QPoint& globalPos, bool fromKeyboard) {

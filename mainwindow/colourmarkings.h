@@ -97,7 +97,8 @@ private:
     QMenu* menu_ = nullptr;
     QMenu* tolerances_ = nullptr;
     QMenu* coefficients_ = nullptr;
-    std::vector<QAction*> counts_; // "Otomatik", "4 bant", "5 bant", "6 bant"
+    std::vector<QAction*> counts_;                 // "Otomatik", "4 bant", "5 bant", "6 bant"
+    const core::ToleranceBand* offered_ = nullptr; // the tolerances the submenu's items are made for
     // Whether the panel's third band was shown when the markings hid the panel's own bands.
     bool thirdShown_ = false;
     // Whether the markings wrote the entry and the result since "İŞLEMİ YAP" last drew them.

@@ -297,6 +297,42 @@ TEST_F(ColourMarkingsTest, TheMenuAnswersItsKeysAndTheCountOutlivesAReset) {
     EXPECT_FALSE(describedBandsShown());
 }
 
+// The tolerance submenu offers what the count in view carries, the one in use checked, however the
+// counts were switched; the coefficients only with six bands.
+TEST_F(ColourMarkingsTest, TheSubmenusOfferWhatTheCountCarries) {
+    calculate(QStringLiteral("4700"));
+    auto offered = [this](const QString& submenu) {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onPanel());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList items;
+        if (menu == nullptr)
+            return items;
+        QAction* action = item(menu, submenu);
+        if (action != nullptr && action->isVisible() && action->isEnabled())
+            for (QAction* entry : action->menu()->actions())
+                items << QString(entry->text()).remove(QLatin1Char('&')) + (entry->isChecked() ? "*" : "");
+        menu->close();
+        return items;
+    };
+    EXPECT_TRUE(offered(QStringLiteral("Tolerans")).isEmpty()); // "Otomatik" draws no tolerance band
+    const QStringList four{"%10 (GÜMÜŞ)", "%5 (ALTIN)*", "%2 (KIRMIZI)", "%1 (KAHVERENGİ)"};
+    choose({QStringLiteral("4 bant")});
+    EXPECT_EQ(offered(QStringLiteral("Tolerans")), four);
+    EXPECT_TRUE(offered(QStringLiteral("Sıcaklık katsayısı")).isEmpty());
+    choose({QStringLiteral("5 bant")});
+    EXPECT_EQ(offered(QStringLiteral("Tolerans")),
+              QStringList({"%2 (KIRMIZI)", "%1 (KAHVERENGİ)*", "%0.5 (YEŞİL)", "%0.25 (MAVİ)", "%0.1 (MOR)",
+                           "%0.05 (GRİ)", "%0.02 (SARI)"}));
+    choose({QStringLiteral("4 bant")});
+    EXPECT_EQ(offered(QStringLiteral("Tolerans")),
+              QStringList({"%10 (GÜMÜŞ)", "%5 (ALTIN)", "%2 (KIRMIZI)", "%1 (KAHVERENGİ)*"}));
+    choose({QStringLiteral("6 bant")});
+    EXPECT_EQ(offered(QStringLiteral("Sıcaklık katsayısı")),
+              QStringList({"250 ppm/K (SİYAH)", "100 ppm/K (KAHVERENGİ)*", "50 ppm/K (KIRMIZI)",
+                           "25 ppm/K (SARI)", "20 ppm/K (YEŞİL)", "15 ppm/K (TURUNCU)", "10 ppm/K (MAVİ)",
+                           "5 ppm/K (MOR)", "1 ppm/K (GRİ)"}));
+}
+
 // The window and the companion write the same marking or refuse it with the same reason, for every
 // E192 value from 0.1 ohm to 1 gigaohm in every count and a table of tolerances.
 TEST_F(ColourMarkingsTest, AgreesWithTheCompanionOverTheWholeSeries) {
