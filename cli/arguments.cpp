@@ -104,6 +104,12 @@ Parsed ParseArguments(const std::vector<std::string_view>& words) {
             options = false;
             continue;
         }
+        // "tablo -h" asks for the help as "-h" alone does.
+        if (options && (word == "-h" || word == "--help")) {
+            Arguments help;
+            help.command = Command::Help;
+            return {help, {}};
+        }
         // "--bant 5" or "--bant=5"; a word starting with "--" is never a value.
         if (options && word.starts_with("--")) {
             const std::string_view name = word.substr(0, word.find('='));

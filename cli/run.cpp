@@ -7,6 +7,7 @@
 #include "core/eseries.h"
 #include "core/markedvalue.h"
 #include "core/marking.h"
+#include "core/rankedline.h"
 #include "core/smdcode.h"
 #include "core/text.h"
 
@@ -32,8 +33,11 @@ constexpr std::string_view Help =
     "  deger RENK...             Bantların renklerinden değeri, toleransı ve aralığı bulur\n"
     "                            (1, 3, 4, 5 ya da 6 renk; SARI, sari, Sarı, PEMBE gibi).\n"
     "                            Emin olunmayan bantta en çok 3 aday \"/\" ile: KIRMIZI/TURUNCU;\n"
-    "                            en olası okuma ilk satırda, ardından iki uçtan olası okumalar,\n"
-    "                            en olası önce.\n"
+    "                            en olası okuma ilk satırda (öteki uçtan okunduysa \"(ters)\"),\n"
+    "                            ardından iki uçtan olası okumalar, en olası önce: standart\n"
+    "                            işaret (SİYAH ilk bant sona), yaygın parça (1 Ohm ile 100 MOhm\n"
+    "                            altı, %0.1 ya da geniş tolerans), standart değer (E24'te ya da\n"
+    "                            toleransın serisinde), soldan okuma, adayların sırası.\n"
     "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]\n"
     "                            Bir değerin bantlarının renklerini bulur (4700, 4k7, 4.7k,\n"
     "                            4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm). --bant ile tüm\n"
@@ -44,7 +48,7 @@ constexpr std::string_view Help =
     "                            değerlerini bulur.\n"
     "  tablo                     Renk kodu tablosunu yazar: her rengin rakamı, çarpanı, toleransı\n"
     "                            ve sıcaklık katsayısı (uçbirimde adlar kendi renklerinde;\n"
-    "                            NO_COLOR verilmişse renksiz).\n"
+    "                            NO_COLOR verilmişse, TERM boş ya da dumb ise renksiz).\n"
     "\n"
     "Seçenekler:\n"
     "  --bant 4|5|6   renk: bant sayısı (verilmezse yalnız rakam ve çarpan bantları: 4 bant,\n"
@@ -54,7 +58,7 @@ constexpr std::string_view Help =
     "  --sicaklik K   renk, 6 bant: sıcaklık katsayısı (ppm/K): 250, 100, 50, 25, 20, 15,\n"
     "                 10, 5 ya da 1 (verilmezse 100).\n"
     "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
-    "  -h, --help     Bu yardımı yazar.\n"
+    "  -h, --help     Bu yardımı yazar (bir komuttan sonra da).\n"
     "  -v, --version  Sürüm bilgisini yazar.\n"
     "\n"
     "Çıkış durumu: 0 yanıt, 1 okunamayan giriş ya da yazılamayan yanıt, 2 kullanım hatası.\n";
@@ -67,29 +71,20 @@ std::string seriesLine(core::Decimal ohms) {
     return "Seri: " + core::SeriesListText(core::SeriesOf(ohms)) + "\n";
 }
 
-std::string otherEndLine(const core::OtherEnd& otherEnd) {
+std::string otherEndLine(const core::OtherEnd& otherEnd, const core::MarkedValue& forward) {
     if (!otherEnd.reversed)
         return "Ters okuma: geçerli bir kod değil\n";
-    return "Ters okuma: " + core::MarkedValueText(*otherEnd.reversed) + " (" +
-           std::string(core::StandardReadingsText(otherEnd)) + ")\n";
+    return core::OtherEndLine(otherEnd, forward, core::OhmsRule::Companion) + "\n";
 }
 
-// The series a ranked reading lies in: the one its tolerance implies, or those it lies in with the
-// implied one it misses, or none.
-std::string seriesText(const core::CandidateReading& reading) {
-    if (reading.plausibility == core::Plausibility::InNoSeries)
-        return "seri yok";
-    if (reading.plausibility == core::Plausibility::InImpliedSeries)
-        return std::string(core::SeriesName(*reading.series));
-    std::string text = core::SeriesListText(core::SeriesOf(reading.value.ohms));
-    if (const std::optional<core::Series> implied =
-            reading.value.tolerance ? core::SeriesForTolerance(*reading.value.tolerance) : std::nullopt)
-        text += " (" + std::string(core::SeriesName(*implied)) + " değil)";
-    return text;
+// Whether a candidate is empty or blanks only: no colour named.
+bool blank(std::string_view candidate) {
+    return candidate.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// Bands with candidates joined by "/" ("KIRMIZI/TURUNCU"): the most plausible reading, then every
-// reading from both ends, most plausible first, one a line.
+// Bands with candidates joined by "/" ("KIRMIZI/TURUNCU"): the most plausible reading ("(ters)" when
+// it is read from the other end), then every reading from both ends, most plausible first, one a
+// line, each with what it has against it.
 Output rankedValue(const std::vector<std::string_view>& names) {
     std::vector<std::vector<core::BandColour>> bands;
     for (const std::string_view name : names) {
@@ -97,7 +92,7 @@ Output rankedValue(const std::vector<std::string_view>& names) {
         for (std::size_t start = 0; start <= name.size();) {
             const std::size_t end = std::min(name.find('/', start), name.size());
             const std::string_view candidate = name.substr(start, end - start);
-            if (candidate.empty())
+            if (blank(candidate))
                 return refused(std::to_string(bands.size()) + ". bantta boş aday: " + core::Quoted(name) +
                                ".");
             if (band.size() == std::size_t(core::MaxCandidates))
@@ -106,7 +101,8 @@ Output rankedValue(const std::vector<std::string_view>& names) {
                                ".");
             const core::Reading<core::BandColour> colour = core::ReadColourName(candidate);
             if (!colour.value)
-                return refused(colour.refusal);
+                return refused(std::to_string(bands.size()) +
+                               ". bantta bilinmeyen renk: " + core::Quoted(candidate) + ".");
             if (std::find(band.begin(), band.end(), *colour.value) != band.end())
                 return refused(std::to_string(bands.size()) + ". bantta " +
                                std::string(core::BandColourName(*colour.value)) + " iki kez verildi.");
@@ -117,16 +113,11 @@ Output rankedValue(const std::vector<std::string_view>& names) {
     const core::Reading<std::vector<core::CandidateReading>> ranked = core::RankReadings(bands);
     if (!ranked.value)
         return refused(ranked.refusal);
-    std::string out = core::MarkedValueText(ranked.value->front().value) + "\nOlası okumalar:\n";
-    for (const core::CandidateReading& reading : *ranked.value) {
-        std::string colours;
-        for (const core::BandColour colour : reading.colours)
-            colours.append(colours.empty() ? "" : " ").append(core::BandColourName(colour));
-        out += "  " + colours + ": " + core::MarkedValueText(reading.value) + ", " + seriesText(reading);
-        if (reading.value.temperatureCoefficient)
-            out += ", " + std::to_string(*reading.value.temperatureCoefficient) + " ppm/K";
-        out += reading.reversed ? " (ters)\n" : "\n";
-    }
+    const core::CandidateReading& best = ranked.value->front();
+    std::string out =
+        core::MarkedValueText(best.value) + (best.reversed ? " (ters)" : "") + "\nOlası okumalar:\n";
+    for (const core::CandidateReading& reading : *ranked.value)
+        out += "  " + core::RankedReadingLine(reading, core::OhmsRule::Companion) + "\n";
     return {0, out, {}};
 }
 
@@ -152,9 +143,9 @@ Output value(const std::vector<std::string_view>& names) {
     if (marked.temperatureCoefficient)
         out += "Sıcaklık katsayısı: " + std::to_string(*marked.temperatureCoefficient) + " ppm/K\n";
     if (bands.size() >= 4)
-        out += otherEndLine(core::ReadFromTheOtherEnd(bands));
+        out += otherEndLine(core::ReadFromTheOtherEnd(bands), marked);
     if (core::BlackFirstBand(bands))
-        out += "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu.\n";
+        out += std::string(core::BlackFirstBandNote(bands)) + "\n";
     return {0, out, {}};
 }
 

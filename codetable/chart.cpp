@@ -11,6 +11,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -336,13 +337,36 @@ void drawArrows(QPainter& p) {
     p.restore();
 }
 
+// The title's text, straight, in its fill, across the title's width and between the lowest cap line
+// and the highest base line, so that the outlined letters drawn over it hide it.
+void drawTitleText(QPainter& p, const Title& title) {
+    const QFont font = chartFont(100);
+    const QString text = QString::fromUtf8(title.text);
+    QPainterPath letters, capLetter;
+    letters.addText(0, 0, font, text);
+    capLetter.addText(0, 0, font, QStringLiteral("H"));
+    const QRectF ink = letters.boundingRect();
+    const double capHeight = -capLetter.boundingRect().top();
+    const double cap = std::max(title.capEnds, title.capMiddle);
+    const double base = std::min(title.baseEnds, title.baseMiddle);
+    p.save();
+    p.translate(title.left, base);
+    p.scale((title.right - title.left) / ink.width(), (base - cap) / capHeight);
+    p.setFont(font);
+    p.setPen(QColor(title.fill));
+    p.drawText(QPointF(-ink.left(), 0), text);
+    p.restore();
+}
+
 // The heavy lettering: the black edge is stroked first at twice the outline's width, then the letters
 // are filled over its inner half, so the outline shows wholly outside the letters and they keep their
 // full weight.
-void drawTitles(QPainter& p) {
+void drawTitles(QPainter& p, TitleText titleText) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const Title& title : Titles) {
+        if (titleText == TitleText::UnderOutline)
+            drawTitleText(p, title);
         const QPainterPath path = titlePath(title);
         p.strokePath(path, QPen(QColor(Black), 2 * TitleOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.fillPath(path, QColor(title.fill));
@@ -372,14 +396,14 @@ QImage chartPicture(QSize size, qreal devicePixelRatio) {
 
 } // namespace
 
-void drawChart(QPainter& p, QSize size) {
+void drawChart(QPainter& p, QSize size, TitleText titleText) {
     p.fillRect(QRect(QPoint(), size), Qt::white);
     p.save();
     p.scale(size.width() / ChartWidth, size.height() / ChartHeight);
     drawGrid(p);
     drawPictures(p);
     drawArrows(p);
-    drawTitles(p);
+    drawTitles(p, titleText);
     p.restore();
 }
 

@@ -12,9 +12,14 @@ namespace codetable {
 inline constexpr double ChartWidth = 1498;
 inline constexpr double ChartHeight = 1632;
 
+// How the chart's four titles ("KARBON FİLM", ...) are drawn: as outlined letters alone, as the window
+// shows them, or with their text beneath the outlined letters, as a page shows them, so that a PDF
+// reader finds and copies the titles as text.
+enum class TitleText { OutlineOnly, UnderOutline };
+
 // The chart on a white ground, stretched over an area of `size` from the painter's origin: the
 // window's table area paints it, and so does a printed page, each with its own painter.
-void drawChart(QPainter& p, QSize size);
+void drawChart(QPainter& p, QSize size, TitleText titleText = TitleText::OutlineOnly);
 
 // Its click, clicked(), is a primary-button click on the chart.
 class ChartArea : public controls::ClickArea {

@@ -3,10 +3,13 @@
 #include "codetable/chart.h"
 #include "controls/fonts.h"
 #include "controls/messagebox.h"
+#include "controls/returningfocus.h"
+#include "controls/wholefile.h"
 
 #include "appinfo.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -16,23 +19,65 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+
+#include <unistd.h>
 
 namespace codetable {
 namespace {
 
 constexpr qreal TitlePoints = 16;
 
+// The chart's name as its files carry it: the name proposed for a file, by the save dialog and by the
+// print dialog when it prints to a file.
+const QString FileStem = QStringLiteral("renk-kod-tablosu");
+
 QPageLayout a4WithMargins() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
 }
 
+// The toolkit's file dialog, which answers a name longer than the folder's file system takes with a
+// message instead of staying open in silence, as the toolkit's own would.
+class SaveDialog : public controls::ReturningFocus<QFileDialog> {
+public:
+    SaveDialog(QWidget* parent, const QString& proposed)
+        : ReturningFocus(parent, QStringLiteral("PDF olarak kaydet"), proposed,
+                         QStringLiteral("PDF belgesi (*.pdf)")) {
+        setObjectName(QStringLiteral("saveDialog"));
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo file(files.constFirst());
+            const long longest = pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+            const qsizetype length = QFile::encodeName(file.fileName()).size();
+            if (length > (longest > 0 ? longest : NAME_MAX)) {
+                controls::MessageBox box(QMessageBox::Warning, windowTitle(),
+                                         QStringLiteral("Dosya adı çok uzun: %1 bayt; bu klasörde en çok %2 "
+                                                        "bayt olabilir.")
+                                             .arg(length)
+                                             .arg(longest > 0 ? longest : NAME_MAX),
+                                         QMessageBox::Ok, this);
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString askWithFileDialog(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF olarak kaydet"), proposed,
-                                        QStringLiteral("PDF belgesi (*.pdf)"));
+    SaveDialog dialog(parent, proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -40,10 +85,10 @@ QString askWithFileDialog(QWidget* parent, const QString& proposed) {
 ChartPrint::ChartPrint(QWidget* window, ChartArea* chart)
     : QObject(window), askFileName(askWithFileDialog), window_(window), chart_(chart) {
     setObjectName(QStringLiteral("ChartPrint"));
-    printAction = new QAction(QStringLiteral("Yazdır..."), this);
+    printAction = new QAction(QStringLiteral("&Yazdır..."), this);
     printAction->setObjectName(QStringLiteral("printAction"));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    saveAction = new QAction(QStringLiteral("PDF olarak kaydet..."), this);
+    saveAction = new QAction(QStringLiteral("&PDF olarak kaydet..."), this);
     saveAction->setObjectName(QStringLiteral("saveAction"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     // Window shortcuts: they act while the window is active, whichever of its controls has the focus.
@@ -60,11 +105,13 @@ ChartPrint::ChartPrint(QWidget* window, ChartArea* chart)
 
 // The menu pops up and returns at once, rather than running an event loop of its own, so that the
 // window's click and close go on as ever while it is open; it is destroyed when it closes, or with
-// the chart.
+// the chart. A pop-up is a window of its own, which the window's palette does not reach: it is given
+// the window's light one.
 void ChartPrint::showMenu(const QPoint& pos) {
     auto* menu = new QMenu(chart_);
     menu->setObjectName(QStringLiteral("chartMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setPalette(window_->palette());
     menu->addAction(printAction);
     menu->addAction(saveAction);
     menu->popup(chart_->mapToGlobal(pos));
@@ -73,47 +120,50 @@ void ChartPrint::showMenu(const QPoint& pos) {
 void ChartPrint::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4WithMargins());
-    // Also the name the dialog proposes when the user prints to a file.
-    printer.setDocName(QStringLiteral("renk-kod-tablosu"));
-    QPrintDialog dialog(&printer, window_);
+    printer.setDocName(FileStem);
+    controls::ReturningFocus<QPrintDialog> dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The document's title, which a PDF printed to a file carries, as a saved one does.
+    printer.setDocName(window_->windowTitle());
     QPainter p;
     if (!p.begin(&printer)) {
         refuse(QStringLiteral("Yazdır"), QStringLiteral("Yazıcı açılamadı."));
         return;
     }
-    drawChartPage(p, window_->windowTitle(), chart_->size());
+    drawChartPage(p, window_->windowTitle());
+    if (!p.end())
+        refuse(QStringLiteral("Yazdır"), QStringLiteral("Sayfa yazıcıya gönderilemedi."));
 }
 
-// The PDF is written beside its place and put there only once it is whole (QSaveFile), so a refused
-// or failed save leaves no part of a file behind and an older file of that name as it was.
+// The PDF is made whole in memory, and only then written as the file, whole or not at all
+// (controls::writeWholeFile): a failed save leaves no part of a file behind and an older file of that
+// name as it was.
 void ChartPrint::savePdf() {
-    const QString path = askFileName(window_, QDir::home().filePath(QStringLiteral("renk-kod-tablosu.pdf")));
+    const QString path = askFileName(window_, QDir::home().filePath(FileStem + QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("PDF olarak kaydet");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        refuse(title,
-               QStringLiteral("%1 yazılamıyor: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
-    QPdfWriter writer(&file);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setPageLayout(a4WithMargins());
     writer.setTitle(window_->windowTitle());
     writer.setCreator(QStringLiteral(DIRENC_APP_NAME));
     QPainter p;
     if (!p.begin(&writer)) {
-        file.cancelWriting();
-        refuse(title, QStringLiteral("%1 yazılamıyor.").arg(QDir::toNativeSeparators(path)));
+        refuse(title, QStringLiteral("%1 yazılamadı: PDF başlatılamadı.").arg(shownPath));
         return;
     }
-    drawChartPage(p, window_->windowTitle(), chart_->size());
-    p.end();
-    if (!file.commit())
-        refuse(title,
-               QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    drawChartPage(p, window_->windowTitle());
+    if (!p.end()) {
+        refuse(title, QStringLiteral("%1 yazılamadı: PDF tamamlanamadı.").arg(shownPath));
+        return;
+    }
+    if (const std::optional<QString> reason = controls::writeWholeFile(path, bytes))
+        refuse(title, QStringLiteral("%1 yazılamadı: %2.").arg(shownPath, *reason));
 }
 
 void ChartPrint::refuse(const QString& title, const QString& why) {
@@ -121,14 +171,16 @@ void ChartPrint::refuse(const QString& title, const QString& why) {
     box.exec();
 }
 
-void drawChartPage(QPainter& p, const QString& title, QSize areaSize) {
+// The chart in its own proportions, as large as the page's margins allow below the title.
+void drawChartPage(QPainter& p, const QString& title) {
     const QSizeF page(p.device()->width(), p.device()->height());
+    const QSize area(qRound(ChartWidth), qRound(ChartHeight));
     const QFont font = controls::screenFont(controls::Face::Sans, TitlePoints, controls::Style::Bold);
     const qreal titleHeight = QFontMetricsF(font, p.device()).height();
     const qreal gap = titleHeight / 2;
     const qreal scale =
-        std::min(page.width() / areaSize.width(), (page.height() - titleHeight - gap) / areaSize.height());
-    const QSizeF chart = QSizeF(areaSize) * scale;
+        std::min(page.width() / area.width(), (page.height() - titleHeight - gap) / area.height());
+    const QSizeF chart = QSizeF(area) * scale;
     const qreal top = (page.height() - titleHeight - gap - chart.height()) / 2;
     p.save();
     p.setFont(font);
@@ -137,7 +189,7 @@ void drawChartPage(QPainter& p, const QString& title, QSize areaSize) {
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title);
     p.translate((page.width() - chart.width()) / 2, top + titleHeight + gap);
     p.scale(scale, scale);
-    drawChart(p, areaSize);
+    drawChart(p, area, TitleText::UnderOutline);
     p.restore();
 }
 

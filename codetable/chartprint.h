@@ -12,7 +12,6 @@
 class QAction;
 class QPainter;
 class QPoint;
-class QSize;
 class QWidget;
 
 namespace codetable {
@@ -36,8 +35,9 @@ public:
 public slots:
     // The toolkit's print dialog; on its acceptance, the page goes to the printer chosen there.
     void print();
-    // Asks for a file name and writes the page there as a PDF. A file that cannot be written is
-    // refused with a message box that says why; a file already there stays as it was.
+    // Asks for a file name and writes the page there as a PDF, whole or not at all. A file that
+    // cannot be written, and a name that is not a regular file, is refused with a message box that
+    // names it and says why; a file already there then stays as it was.
     void savePdf();
 
 private:
@@ -48,9 +48,9 @@ private:
     ChartArea* chart_;
 };
 
-// The page: `title` centred at the top and below it the chart as the window shows it in an area of
-// `areaSize`, scaled alike both ways to the largest that fits, the two together centred within the
-// page's margins.
-void drawChartPage(QPainter& p, const QString& title, QSize areaSize);
+// The page: `title` centred at the top and below it the chart in its own proportions (not the
+// window's, which squeezes it down), scaled alike both ways to the largest that fits, the two together
+// centred within the page's margins; the chart's titles are text there too, under their outlines.
+void drawChartPage(QPainter& p, const QString& title);
 
 } // namespace codetable

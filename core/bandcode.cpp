@@ -1,5 +1,6 @@
 #include "core/bandcode.h"
 
+#include "core/candidates.h"
 #include "core/eseries.h"
 #include "core/text.h"
 
@@ -147,6 +148,11 @@ bool BlackFirstBand(std::span<const BandColour> bands) {
     return bands.size() >= 3 && bands.front() == BandColour::Black;
 }
 
+std::string_view BlackFirstBandNote(std::span<const BandColour> bands) {
+    return BlackFirstBand(bands) ? "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu."
+                                 : "";
+}
+
 OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
     OtherEnd otherEnd;
     if (bands.size() < 4 || bands.size() > std::size_t(MaxBands))
@@ -156,15 +162,17 @@ OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands) {
     const Reading<MarkedValue> reversed = ReadBands(backwards);
     if (!BlackFirstBand(backwards))
         otherEnd.reversed = reversed.value;
-    otherEnd.forwardStandard = forward.value && !SeriesOf(forward.value->ohms).empty();
-    otherEnd.reversedStandard = otherEnd.reversed && !SeriesOf(otherEnd.reversed->ohms).empty();
+    otherEnd.forwardStandard = forward.value && StandardValue(*forward.value);
+    otherEnd.reversedStandard = otherEnd.reversed && StandardValue(*otherEnd.reversed);
     return otherEnd;
 }
 
-std::string_view StandardReadingsText(const OtherEnd& otherEnd) {
+std::string StandardReadingsText(const OtherEnd& otherEnd, std::string_view forwardOhms) {
+    if (otherEnd.forwardStandard == otherEnd.reversedStandard)
+        return otherEnd.forwardStandard ? "iki okuma da standart" : "iki okuma da standart değil";
     if (otherEnd.forwardStandard)
-        return otherEnd.reversedStandard ? "iki okuma da standart" : "yalnız bu okuma standart";
-    return otherEnd.reversedStandard ? "yalnız ters okuma standart" : "iki okuma da standart değil";
+        return "standart değil; standart olan: " + std::string(forwardOhms);
+    return "standart olan bu; " + std::string(forwardOhms) + " standart değil";
 }
 
 Reading<std::vector<BandColour>> BandsForValue(Decimal ohms, int bands) {

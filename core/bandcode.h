@@ -62,8 +62,13 @@ Reading<MarkedValue> ReadBands(std::span<const BandColour> bands);
 // has. The lone black band of a zero-ohm part is standard.
 bool BlackFirstBand(std::span<const BandColour> bands);
 
+// What the companion and the value panel say of a black first band, on a line of its own: "Not: SİYAH
+// ilk bant standart bir işaret değil; 0 rakamı olarak okundu."; empty for other bands.
+std::string_view BlackFirstBandNote(std::span<const BandColour> bands);
+
 // The same bands read from the other end, for 4, 5 and 6 bands: whether that is a valid standard code
-// too, and which of the two readings are values of an E-series.
+// too, and which of the two readings are standard values (StandardValue: in E24 or in the series
+// their tolerance implies).
 struct OtherEnd {
     // none when the bands read backwards are no valid code, or start with black
     std::optional<MarkedValue> reversed;
@@ -72,10 +77,11 @@ struct OtherEnd {
 };
 OtherEnd ReadFromTheOtherEnd(std::span<const BandColour> bands);
 
-// Which of a reading and its reading from the other end are standard values, in words:
-// "iki okuma da standart", "yalnız bu okuma standart", "yalnız ters okuma standart",
-// "iki okuma da standart değil".
-std::string_view StandardReadingsText(const OtherEnd& otherEnd);
+// Which of a reading and its reading from the other end are standard values, said of the reading
+// from the other end, which the line it goes on names; `forwardOhms` is the reading from the left's
+// value as that line writes ohms: "iki okuma da standart", "standart değil; standart olan: 2.2 KOhm",
+// "standart olan bu; 2.2 KOhm standart değil", "iki okuma da standart değil".
+std::string StandardReadingsText(const OtherEnd& otherEnd, std::string_view forwardOhms);
 
 // The digit bands and the multiplier band of `ohms` for a 4-band (`bands` 4: two digits) or 5-band
 // (three digits) resistor, exactly, without a tolerance band: 4.7 ohms is yellow violet gold; for

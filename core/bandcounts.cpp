@@ -1,5 +1,6 @@
 #include "core/bandcounts.h"
 
+#include "core/rankedline.h"
 #include "core/resistance.h"
 #include "core/resulttips.h"
 
@@ -131,10 +132,8 @@ PanelReading ReadPanelBands(std::span<const BandColour> bands) {
     const MarkedValue& value = *reading.value;
     shown = PanelValueTexts(value);
     shown.tip = ValueTip(value);
-    const OtherEnd otherEnd = ReadFromTheOtherEnd(bands);
-    if (otherEnd.reversed)
-        shown.otherEnd = "Ters okuma: " + ResistanceText(DecimalText(otherEnd.reversed->ohms)) + " (" +
-                         std::string(StandardReadingsText(otherEnd)) + ")";
+    shown.otherEnd = OtherEndLine(ReadFromTheOtherEnd(bands), value, OhmsRule::Window);
+    shown.note = BlackFirstBandNote(bands);
     return shown;
 }
 

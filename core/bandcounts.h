@@ -39,13 +39,15 @@ OLE_COLOR BandSwatchColour(BandColour colour);
 // What the value panel shows for a full set of 3 to 6 bands. The resistance and tolerance are
 // written as the four-band panel writes them ("4.7   KOhm", "+/- %1"); the tip is the label's range
 // and series; the other end says whether the bands read backwards are a valid code too, with that
-// value and which reading is a standard value. A set the core refuses gives only its refusal.
+// value and which reading is a standard value (OtherEndLine, by the window's rule); the note is
+// BlackFirstBandNote. A set the core refuses gives only its refusal.
 struct PanelReading {
     std::string resistance;
     std::string tolerance;
     std::string temperatureCoefficient; // "SICAKLIK KATSAYISI: 100 ppm/K", six bands only
     std::string tip;
-    std::string otherEnd; // "Ters okuma: 120   Ohm (iki okuma da standart)", or empty
+    std::string otherEnd; // "Ters okuma: 120 Ohm +/- %1 (iki okuma da standart)", or empty
+    std::string note;     // for a black first band, the companion's note; or empty
     std::string refusal;
 };
 PanelReading ReadPanelBands(std::span<const BandColour> bands);

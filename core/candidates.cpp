@@ -1,6 +1,7 @@
 #include "core/candidates.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace core {
@@ -22,19 +23,34 @@ std::vector<std::vector<std::size_t>> choices(std::span<const std::vector<BandCo
     return all;
 }
 
+// 1 Ohm, 100 MOhm and 0.1 %: the bounds of a common part.
+constexpr Decimal OneOhm{1, 0};
+constexpr Decimal HundredMegohms{1, 8};
+constexpr Decimal FinestCommonTolerance{1, -1};
+
 CandidateReading ranked(std::vector<BandColour> colours, bool reversed, const MarkedValue& value) {
-    CandidateReading reading{std::move(colours), reversed, value, std::nullopt, Plausibility::InNoSeries};
+    CandidateReading reading;
+    reading.colours = std::move(colours);
+    reading.reversed = reversed;
+    reading.value = value;
     const std::vector<Series> found = SeriesOf(value.ohms);
     const std::optional<Series> implied =
         value.tolerance ? SeriesForTolerance(*value.tolerance) : std::nullopt;
-    if (implied && std::ranges::find(found, *implied) != found.end()) {
+    if (implied && std::ranges::find(found, *implied) != found.end())
         reading.series = implied;
-        reading.plausibility = Plausibility::InImpliedSeries;
-    } else if (!found.empty()) {
+    else if (!found.empty())
         reading.series = found.front();
-        reading.plausibility = Plausibility::InOtherSeries;
-    }
+    reading.blackFirstBand = BlackFirstBand(reading.colours);
+    reading.rareValue = Compare(value.ohms, OneOhm) < 0 || Compare(value.ohms, HundredMegohms) >= 0;
+    reading.rareTolerance = value.tolerance && Compare(*value.tolerance, FinestCommonTolerance) < 0;
+    reading.standardValue = StandardValue(value);
     return reading;
+}
+
+// The steps of the rule that a reading misses, as one key: the smaller the more plausible.
+std::array<bool, 4> rankOf(const CandidateReading& reading) {
+    return {reading.blackFirstBand, reading.rareValue || reading.rareTolerance, !reading.standardValue,
+            reading.reversed};
 }
 
 } // namespace
@@ -52,6 +68,14 @@ std::optional<Series> SeriesForTolerance(Decimal tolerance) {
     return std::nullopt;
 }
 
+bool StandardValue(const MarkedValue& value) {
+    const std::vector<Series> found = SeriesOf(value.ohms);
+    const std::optional<Series> implied =
+        value.tolerance ? SeriesForTolerance(*value.tolerance) : std::nullopt;
+    return std::ranges::find(found, Series::E24) != found.end() ||
+           (implied && std::ranges::find(found, *implied) != found.end());
+}
+
 Reading<std::vector<CandidateReading>> RankReadings(std::span<const std::vector<BandColour>> bands) {
     using Refused = Reading<std::vector<CandidateReading>>;
     if (bands.size() < 3 || bands.size() > std::size_t(MaxBands))
@@ -65,11 +89,8 @@ Reading<std::vector<CandidateReading>> RankReadings(std::span<const std::vector<
                                              std::to_string(MaxCandidates) + " aday olabilir."};
     }
 
-    // The readings are listed first by rank (in the series the tolerance implies, in another series,
-    // in none); within a rank, the readings from the left before those from the other end; within a
-    // direction, by the candidates' positions in the order the user named them, compared from band 1
-    // on, so the reading of every first-named colour comes first. The readings are built in that
-    // order of direction and positions, and a stable sort by rank keeps it.
+    // The readings are built in the order of the last two steps of the rule: from the left before from
+    // the other end, each in the candidates' order; a stable sort by the first steps keeps it.
     const std::vector<std::vector<std::size_t>> all = choices(bands);
     std::vector<CandidateReading> readings;
     std::string firstRefusal;
@@ -101,7 +122,7 @@ Reading<std::vector<CandidateReading>> RankReadings(std::span<const std::vector<
         return Refused{std::nullopt,
                        "Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla " +
                            firstRefusal};
-    std::ranges::stable_sort(readings, {}, &CandidateReading::plausibility);
+    std::ranges::stable_sort(readings, {}, rankOf);
     return {std::move(readings), {}};
 }
 

@@ -43,10 +43,12 @@ Decoded decode(std::string_view text, std::size_t at) {
     return {point, length};
 }
 
-// C0 and C1 control characters, DEL, and the line and paragraph separators: what could move a
-// terminal's cursor, start an escape sequence or break the line.
+// C0 and C1 control characters, DEL, the line and paragraph separators, and the bidirectional
+// embeddings, overrides and isolates: what could move a terminal's cursor, start an escape sequence,
+// break the line, or turn the rest of the line around so that it reads other than it is.
 bool mustEscape(char32_t point) {
-    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
 // `value` in `digits` lower-case hexadecimal digits after `prefix`.

@@ -19,8 +19,9 @@ std::string_view CharacterAt(std::string_view text, std::size_t at);
 inline constexpr int MaxQuotedCharacters = 32;
 
 // `text` between single quotes as a refusal shows it, safe to print on a terminal and always on one
-// line: a control character, a line separator and a byte that is no part of valid UTF-8 are written
-// as escapes ("\n", "\t", "\r", "\x1b", "\u0085", "\xff"), a backslash as "\\"; beyond
+// line and reading left to right: a control character, a line or paragraph separator, a bidirectional
+// control (U+202A to U+202E, U+2066 to U+2069) and a byte that is no part of valid UTF-8 are written
+// as escapes ("\n", "\t", "\r", "\x1b", "\u0085", "\u202e", "\xff"), a backslash as "\\"; beyond
 // MaxQuotedCharacters characters the text is cut, and "…" after the closing quote marks the cut.
 std::string Quoted(std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include "codetable/form2.h"
 #include "controls/accessibility.h"
+#include "controls/olecolor.h"
 #include "controls/window.h"
 
 #include "appinfo.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fontconfig/fontconfig.h>
 
@@ -97,6 +99,9 @@ void setUpApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral(DIRENC_WM_CLASS));
     QGuiApplication::setDesktopFileName(QStringLiteral(DIRENC_APP_ID));
     application.setWindowIcon(butterflyIcon());
+    // Tooltips are windows of their own, which the windows' light palette does not reach: on a dark
+    // desktop they would come dark over the light windows. They take the windows' palette.
+    QToolTip::setPalette(controls::lightPalette());
     loadTurkishStandardTexts(application);
     controls::installAccessibleFactory();
 }

@@ -24,8 +24,7 @@ namespace mainwindow {
 
 namespace {
 
-// Writes the parser's error and the usage line to standard error, as a refused command line is
-// answered.
+// Writes the error and the usage line to standard error, as a refused command line is answered.
 int refuse(const QCommandLineParser& parser, const QString& program, const QString& error) {
     const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
     std::fputs(
@@ -73,27 +72,74 @@ void acceptToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
-// The style sheet that -stylesheet names, which the toolkit would read whole into memory as the
-// application is made, before any window shows: a device such as /dev/zero would be read until memory
-// runs out, a named pipe waited on for ever, and a file under /proc, whose size the file system gives
-// as 0, read to its end. The program reads it itself instead: only a regular file, and at most one
-// byte past the limit, 64 KiB, many times the size of a sheet for the program's few windows and small
-// enough that the windows still show well within a second with the sheet applied (bench/README.md).
-// Returns the reason for refusing it, or nothing with its text in `text`.
-std::optional<QString> readStyleSheet(const QString& path, QString& text) {
-    constexpr qint64 largestStyleSheet = 64 * 1024;
-    const QString unreadable = QStringLiteral("Stil sayfası '%1' okunabilir bir dosya değil.").arg(path);
+// The error the parser found, with what the user wrote in it quoted as every refusal quotes it: an
+// option the program does not take is named by the parser as given, control characters and all; the
+// parser's other errors name only options the program knows.
+QString parseError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Bilinmeyen seçenek %1.").arg(quoted(unknown.constFirst()));
+    return parser.errorText();
+}
+
+// A file that an option names and that is read as the windows' application is made, before any window
+// shows: a device such as /dev/zero would be read until memory runs out, a named pipe waited on for
+// ever, and a file under /proc, whose size the file system gives as 0, read to its end. Only a regular
+// file is read, and at most one byte past `largest`. Returns the reason for refusing it, in words that
+// start with `what` ("Stil sayfası"), or nothing with the file's bytes in `bytes`.
+std::optional<QString> readSmallFile(const QString& what, const QString& path, qint64 largest,
+                                     const QString& largestText, QByteArray& bytes) {
+    const QString unreadable = QStringLiteral("%1 %2 okunabilir bir dosya değil.").arg(what, quoted(path));
     if (!QFileInfo(path).isFile())
         return unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return unreadable;
-    const QByteArray bytes = file.read(largestStyleSheet + 1);
+    bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError)
         return unreadable;
-    if (bytes.size() > largestStyleSheet)
-        return QStringLiteral("Stil sayfası '%1' çok büyük: en çok 64 KB olabilir.").arg(path);
+    if (bytes.size() > largest)
+        return QStringLiteral("%1 %2 çok büyük: en çok %3 olabilir.").arg(what, quoted(path), largestText);
+    return std::nullopt;
+}
+
+// The style sheet that -stylesheet names, which the toolkit would read whole into memory itself. The
+// program reads it instead, and hands the toolkit the text: at most 64 KiB, many times the size of a
+// sheet for the program's few windows and small enough that the windows still show well within a
+// second with the sheet applied (bench/README.md).
+std::optional<QString> readStyleSheet(const QString& path, QString& text) {
+    QByteArray bytes;
+    if (std::optional<QString> fault =
+            readSmallFile(QStringLiteral("Stil sayfası"), path, 64 * 1024, QStringLiteral("64 KB"), bytes))
+        return fault;
     text = QString::fromUtf8(bytes);
+    return std::nullopt;
+}
+
+// The windows' icon that -qwindowicon or -icon names by an absolute path, which the toolkit opens and
+// reads as an image as the application is made (a name that is not an absolute path is an icon of the
+// desktop's icon theme, looked up in the theme's folders). It is checked as the style sheet is, before
+// the toolkit opens it: a regular file of at most 1 MiB, far more than an icon needs.
+std::optional<QString> checkIcon(const QString& path) {
+    if (!QFileInfo(path).isAbsolute())
+        return std::nullopt;
+    QByteArray bytes;
+    return readSmallFile(QStringLiteral("Simge"), path, 1024 * 1024, QStringLiteral("1 MB"), bytes);
+}
+
+// The files that the platform's arguments name ("offscreen:configfile=FILE", the screens of the
+// offscreen platform), which the platform reads as it starts: checked as the style sheet is.
+std::optional<QString> checkPlatformFiles(const QString& platform) {
+    const QStringList arguments = platform.split(QLatin1Char(':')).mid(1);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1String("configfile=")))
+            continue;
+        QByteArray bytes;
+        if (std::optional<QString> fault =
+                readSmallFile(QStringLiteral("Platform ayar dosyası"), argument.section(QLatin1Char('='), 1),
+                              64 * 1024, QStringLiteral("64 KB"), bytes))
+            return fault;
+    }
     return std::nullopt;
 }
 
@@ -158,8 +204,9 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Sabit dirençlerin renk kodu: dört bandın renklerinden direncin değerini ve toleransını, ohm "
-        "cinsinden bir değerden de bantların renklerini bulur."));
+        "Sabit dirençlerin renk kodu: 3, 4, 5 ya da 6 bandın renklerinden (emin olunmayan bantta en çok "
+        "üç adayla) direncin değerini ve toleransını, ohm cinsinden bir değerden de bantların renklerini "
+        "bulur; sonucu panoya kopyalar, renk kod tablosunu yazdırır ya da PDF olarak kaydeder."));
     parser.addHelpOption();
     parser.addVersionOption();
     // The toolkit's options are written with one dash ("-style fusion"), as its programs take them.
@@ -167,11 +214,11 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
     acceptToolkitOptions(parser);
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
-        return refuse(parser, commandLine.program, parser.errorText());
+        return refuse(parser, commandLine.program, parseError(parser));
     if (!parser.positionalArguments().isEmpty())
         return refuse(
             parser, commandLine.program,
-            QStringLiteral("Beklenmeyen argüman '%1'.").arg(parser.positionalArguments().constFirst()));
+            QStringLiteral("Beklenmeyen argüman %1.").arg(quoted(parser.positionalArguments().constFirst())));
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
         parser.isSet(QStringLiteral("version"))) {
         std::atexit(checkStandardOutput);
@@ -188,7 +235,21 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
             return refuse(parser, commandLine.program, *fault);
         commandLine.styleSheet = text;
     }
+    // Both names of the icon option are read by the toolkit, each on its own.
+    for (const char* name : {"qwindowicon", "icon"})
+        if (const std::optional<QString> path = last(name))
+            if (const std::optional<QString> fault = checkIcon(*path))
+                return refuse(parser, commandLine.program, *fault);
     commandLine.platform = last("platform").value_or(QString());
+    if (const std::optional<QString> fault = checkPlatformFiles(commandLine.platform))
+        return refuse(parser, commandLine.program, *fault);
+    // "-platform=" or "-platform ''" would have the toolkit look for a plugin with no name.
+    if (last("platform") && commandLine.platform.section(QLatin1Char(':'), 0, 0).isEmpty()) {
+        std::fputs(
+            qPrintable(commandLine.program + QStringLiteral(": Pencereler açılamıyor: platform adı boş.\n")),
+            stderr);
+        return EXIT_FAILURE;
+    }
     commandLine.display = last("display").value_or(QString());
     commandLine.visual = last("visual");
     commandLine.toolkitArguments = toolkitArguments(parser, argv[0]);
@@ -196,6 +257,10 @@ std::variant<int, CommandLine> parse(int argc, char* argv[], CommandLine command
 }
 
 } // namespace
+
+QString quoted(const QString& text) {
+    return QString::fromStdString(core::Quoted(text.toStdString()));
+}
 
 std::variant<int, CommandLine> readCommandLine(int argc, char* argv[]) {
     holdClosedOutputs();

@@ -19,7 +19,8 @@ struct CommandLine {
     // The program's file name, which starts every line it writes on standard error.
     QString program;
     // The toolkit's platform (-platform) and X display (-display) when given, else empty: the
-    // window system the toolkit is asked to open, which the program names when it does not open.
+    // window system the toolkit is asked to open, which the program names when it does not open. A
+    // platform given with no name is refused as the command line is read.
     QString platform;
     QString display;
     // The visual the X platform is asked to give the windows (-visual), when given.
@@ -33,6 +34,11 @@ struct CommandLine {
     // not among them.
     std::vector<std::string> toolkitArguments;
 };
+
+// `text` as the program's refusals quote what they were given: between single quotes, on one line,
+// its control characters, separators and bidirectional controls escaped and cut after a few
+// characters, as direnc-kod quotes it (core::Quoted).
+QString quoted(const QString& text);
 
 // Reads the command line. Returns the exit status when the program ends here (its answer or refusal
 // written), else what the command line asks of the windows.

@@ -2,7 +2,8 @@
 # The code table window's chart saved as a PDF through the real program, as a user does it with the
 # mouse and the keyboard: the menu key or a right click on the chart opens its menu, whose first item
 # opens the print dialog ("Yazdır") and whose second opens the file dialog ("PDF olarak kaydet"),
-# where the path is typed; Ctrl+S opens the same file dialog. Each PDF written is read back with poppler's pdfinfo and
+# where the path is typed; Ctrl+S opens the same file dialog, also right after the print dialog is
+# left with Escape, the keyboard handed back to the window. Each PDF written is read back with poppler's pdfinfo and
 # pdftotext: one A4 page whose text holds the window's title and every colour name of the chart.
 #
 # Usage: private_x_server.sh chart_pdf.sh PROGRAM (the X server is the one DISPLAY names;
@@ -101,6 +102,10 @@ else
     fail "the menu's first item opens no print dialog titled [Yazdır]"
 fi
 
+# The print dialog gone, the window has the keyboard back: Ctrl+S at once, with no click.
+xdotool key ctrl+s
+save_as "$work/after-print.pdf" "Ctrl+S right after the print dialog"
+
 # The menu's second item: the file dialog.
 xdotool windowfocus "$form2"
 click_in "$form2" 233 250 3
@@ -108,8 +113,7 @@ sleep 0.3
 xdotool key Down Down Return
 save_as "$work/menu.pdf" "PDF olarak kaydet... from the menu"
 
-# Ctrl+S while the window is active.
-xdotool windowfocus "$form2"
+# Ctrl+S while the window is active: right after the file dialog, which hands the keyboard back too.
 xdotool key ctrl+s
 save_as "$work/keys.pdf" "Ctrl+S"
 

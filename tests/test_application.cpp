@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "controls/multilinetext.h"
+#include "controls/olecolor.h"
 #include "controls/textbox.h"
 #include "mainwindow/application.h"
 #include "mainwindow/programname.h"
@@ -16,6 +17,9 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
+#include <QToolTip>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,29 @@ TEST(Application, HasTheButterflyAsItsWindowIcon) {
                 drawn += qAlpha(form.pixel(x, y)) != 0;
         EXPECT_GT(drawn, side * side / 8) << "pixels of the butterfly";
     }
+}
+
+// Under a dark desktop, whose palette the toolkit hands its tooltips, a tooltip over a window comes
+// in the windows' own light colours, as the windows do.
+TEST(Application, ShowsTooltipsInTheWindowsLightPalette) {
+    QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+    dark.setColor(QPalette::ToolTipBase, QColor(20, 20, 20));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(dark);
+    mainwindow::setUpApplication(*qApp);
+    QWidget window;
+    window.setPalette(controls::lightPalette());
+    window.resize(200, 100);
+    window.show();
+    QToolTip::showText(window.mapToGlobal(QPoint(50, 50)), QStringLiteral("KIRMIZI"), &window);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    ASSERT_NE(tip, nullptr);
+    for (const QPalette::ColorRole role : {QPalette::ToolTipBase, QPalette::ToolTipText})
+        EXPECT_EQ(tip->palette().color(role), controls::lightPalette().color(role)) << role;
+    QToolTip::hideText();
 }
 
 using Texts = std::vector<std::string>;

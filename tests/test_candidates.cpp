@@ -288,9 +288,10 @@ TEST_F(CandidatesTest, TheOtherCountsTakeCandidatesBandByBand) {
     ASSERT_GE(ranked.size(), 4);
     EXPECT_TRUE(ranked[0].contains("10 KOhm")) << ranked.join('\n').toStdString();
     EXPECT_TRUE(ranked[1].contains("100 KOhm")) << ranked.join('\n').toStdString();
-    EXPECT_TRUE(ranked[2].endsWith("(ters)") && ranked[2].contains("130 Ohm"))
+    // Both standard from the other end: the red named first before the orange.
+    EXPECT_TRUE(ranked[2].endsWith("(ters)") && ranked[2].contains("120 Ohm"))
         << ranked.join('\n').toStdString();
-    EXPECT_TRUE(ranked[3].endsWith("(ters)") && ranked[3].contains("120 Ohm"))
+    EXPECT_TRUE(ranked[3].endsWith("(ters)") && ranked[3].contains("130 Ohm"))
         << ranked.join('\n').toStdString();
     EXPECT_TRUE(counts->otherEndLine->text().isEmpty()) << "the other end is among the readings";
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -118,6 +120,10 @@ struct ClickCase {
     Qt::MouseButton button;
     bool closes;
 };
+
+void PrintTo(const ClickCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ClickOnTheWindow : public CodeTableWindow, public testing::WithParamInterface<ClickCase> {};
 
@@ -260,6 +266,10 @@ struct ChartSize {
     const char* name;
     QSize pixels;
 };
+
+void PrintTo(const ChartSize& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ChartImage : public testing::TestWithParam<ChartSize> {
 protected:

@@ -742,6 +742,11 @@ void PrintTo(const Insertion& insertion, std::ostream* out) {
     *out << insertion.name;
 }
 
+void PrintTo(Way way, std::ostream* out) {
+    const char* const ways[] = {"typed", "pasted", "dropped", "inserted accessibly"};
+    *out << ways[int(way)];
+}
+
 class TextBoxInsertion : public LimitedBox, public testing::WithParamInterface<std::tuple<Insertion, Way>> {};
 
 TEST_P(TextBoxInsertion, TakesTheRoomLeftAndKeepsWhatTheBoxHolds) {

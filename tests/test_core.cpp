@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,11 @@ template <class Row> auto inBothLocales(const std::vector<Row>& rows) {
     return testing::Combine(testing::Values(Locale::C, Locale::Turkish), testing::ValuesIn(rows));
 }
 
+// A row's locale, as a test's description shows it beside the row.
+void PrintTo(Locale locale, std::ostream* out) {
+    *out << (locale == Locale::C ? "C" : "tr_TR");
+}
+
 template <class Row> std::string rowName(const testing::TestParamInfo<std::tuple<Locale, Row>>& info) {
     const Row& row = std::get<1>(info.param);
     return (std::get<0>(info.param) == Locale::C ? "C_" : "tr_") + std::to_string(info.index) + "_" +
@@ -71,6 +77,10 @@ struct ColumnRow {
     const char* name;
     Cell picker[4]; // "1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"
 };
+
+void PrintTo(const ColumnRow& row, std::ostream* out) {
+    *out << "column " << row.column << " (" << row.name << ")";
+}
 
 constexpr bool S = true, H = false;
 const ColumnRow Columns[] = {
@@ -167,6 +177,10 @@ struct WriteRow {
     std::string name() const { return text; }
 };
 
+void PrintTo(const WriteRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
+
 using NumberToTextTable = InLocale<WriteRow>;
 
 TEST_P(NumberToTextTable, WritesAtMostFifteenDigitsWithAFullStop) {
@@ -201,6 +215,10 @@ struct ReadRow {
     double number;
     std::string name() const { return text; }
 };
+
+void PrintTo(const ReadRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
 
 using TextToNumberTable = InLocale<ReadRow>;
 
@@ -275,6 +293,10 @@ struct TextOperationRow {
     std::string (*operation)();
     const char* expected;
 };
+
+void PrintTo(const TextOperationRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TextOperations : public testing::TestWithParam<TextOperationRow> {};
 
@@ -370,6 +392,10 @@ struct RoundTripRow {
     std::string name() const { return what; }
 };
 
+void PrintTo(const RoundTripRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
+
 using NumberTextRoundTrips = InLocale<RoundTripRow>;
 
 TEST_P(NumberTextRoundTrips, ReadBackWhatWasWritten) {
@@ -390,6 +416,10 @@ struct ResistanceRow {
     const char* text;
     std::string name() const { return number; }
 };
+
+void PrintTo(const ResistanceRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
 
 using ResistanceTable = InLocale<ResistanceRow>;
 
@@ -431,6 +461,10 @@ struct BandsRow {
         return std::string("b") + band1 + "_" + band2 + "_m" + multiplier + "_t" + tolerance;
     }
 };
+
+void PrintTo(const BandsRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
 
 using ValueFromBandsTable = InLocale<BandsRow>;
 
@@ -475,6 +509,10 @@ struct EntryRow {
     const char* resistance;
     std::string name() const { return entry; }
 };
+
+void PrintTo(const EntryRow& row, std::ostream* out) {
+    *out << '"' << row.name() << '"';
+}
 
 using ColoursFromValueTable = InLocale<EntryRow>;
 

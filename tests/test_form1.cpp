@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using mainwindow::Form1;
 using namespace guitest;
 
@@ -132,6 +134,12 @@ struct SwitchRow {
     const char* inView; // the panel in view afterwards
     bool valueReset, colourReset, tableOpen;
 };
+
+// A row as "from the colour panel, RENKBULCB".
+void PrintTo(const SwitchRow& row, std::ostream* out) {
+    const char* const panels[] = {"value", "colour", "help"};
+    *out << "from the " << panels[int(row.from)] << " panel, " << row.button;
+}
 
 class PanelSwitching : public MainWindow, public testing::WithParamInterface<SwitchRow> {
 protected:

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -311,6 +313,10 @@ struct PaletteCase {
     const char* name;
     enum { Light, DarkBeforeTheWindows, DarkWhileShown, DarkForEveryKindOfControl } when;
 };
+
+void PrintTo(const PaletteCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UnderADesktopPalette : public testing::TestWithParam<PaletteCase> {
 protected:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace core;
@@ -131,6 +132,13 @@ TEST(Quoted, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
         {std::string("a\0b", 3), "'a\\x00b'"},
         {"\x7f", "'\\x7f'"},
         {"\u0085\u009b\u2028\u2029", "'\\u0085\\u009b\\u2028\\u2029'"},
+        // The bidirectional controls, which would turn the rest of the line around; the marks that
+        // only steer neutral characters (U+200E, U+200F) and the characters next to the controls
+        // stay as they are.
+        {"\u202a\u202b\u202c\u202d\u202e", "'\\u202a\\u202b\\u202c\\u202d\\u202e'"},
+        {"\u2066\u2067\u2068\u2069", "'\\u2066\\u2067\\u2068\\u2069'"},
+        {"\u2029\u202a\u202f\u2065\u206a\u200e", "'\\u2029\\u202a\u202f\u2065\u206a\u200e'"},
+        {"SARI\u202eROM", "'SARI\\u202eROM'"},
         {"a\\n", "'a\\\\n'"},
         // Invalid UTF-8: a lone lead byte, a stray continuation byte, an overlong slash, a surrogate,
         // a code point beyond U+10FFFF, a sequence cut short.
@@ -281,14 +289,19 @@ TEST(ReadFromTheOtherEnd, TellsWhetherTheBandsReadBackwardsAreACodeAndWhichIsSta
         {"kahverengi siyah siyah kırmızı kahverengi", "120 Ohm +/- %1", true, true},
         {"sarı mor kırmızı altın", "", true, false},
         {"kahverengi siyah siyah kırmızı kahverengi kırmızı", "", true, false},
-        // 1.87 kOhm (E48) backwards is 11.7 GOhm, an E192 value.
-        {"kahverengi gri mor kahverengi kahverengi", "11.7 GOhm +/- %1", true, true},
+        // Standard is in E24 or in the series the tolerance implies: 1.87 kOhm at 1 % is an E96 value;
+        // backwards 11.7 GOhm lies in E192 only, not in the E96 of its 1 %.
+        {"kahverengi gri mor kahverengi kahverengi", "11.7 GOhm +/- %1", true, false},
         {"kırmızı turuncu beyaz kahverengi kahverengi", "119 KOhm +/- %2", false, false},
-        {"kahverengi yeşil mavi siyah kırmızı", "20.6 MOhm +/- %1", true, false},
-        {"kırmızı siyah sarı kırmızı kahverengi", "124 Ohm +/- %2", false, true},
-        {"kahverengi kırmızı kahverengi kahverengi kahverengi kahverengi", "1.11 KOhm +/- %2", true, true},
+        // 156 Ohm at 2 % is in E96, but not in E48 or E24; 124 Ohm likewise.
+        {"kahverengi yeşil mavi siyah kırmızı", "20.6 MOhm +/- %1", false, false},
+        {"kırmızı siyah sarı kırmızı kahverengi", "124 Ohm +/- %2", false, false},
+        // 120 Ohm at 2 % is an E24 value, 20 kOhm at 1 % an E96 one.
+        {"kahverengi kırmızı siyah siyah kırmızı", "20 KOhm +/- %1", true, true},
+        // 1.21 kOhm at 0.1 % lies in E192; 71.1 kOhm at 1 % in no series.
+        {"kahverengi kırmızı kahverengi kahverengi mor", "71.1 KOhm +/- %1", true, false},
         // Backwards a black first band (110 Ohm): not a standard code, so no other end.
-        {"kahverengi kahverengi kahverengi kahverengi kahverengi siyah", "", true, false},
+        {"kahverengi kahverengi kahverengi kahverengi kahverengi siyah", "", false, false},
     };
     for (const Row& row : rows) {
         const OtherEnd otherEnd = ReadFromTheOtherEnd(colours(row.bands));
@@ -660,14 +673,21 @@ TEST(BandCounts, EveryCombinationReadsAsTheCompanionPrintsIt) {
                                     " ppm/K"
                               : "")
                     << named;
+                // The other end by the companion's line, the value written by the label's tip rule.
                 const OtherEnd otherEnd = ReadFromTheOtherEnd(bands);
-                if (otherEnd.reversed)
-                    ASSERT_EQ(shown.otherEnd,
-                              "Ters okuma: " + ResistanceText(DecimalText(otherEnd.reversed->ohms)) + " (" +
-                                  std::string(StandardReadingsText(otherEnd)) + ")")
+                std::string other = OtherEndLine(otherEnd, value, OhmsRule::Companion);
+                if (otherEnd.reversed) {
+                    const std::string companionOhms = OhmsText(otherEnd.reversed->ohms);
+                    ASSERT_EQ(other.substr(0, 12 + companionOhms.size()), "Ters okuma: " + companionOhms);
+                    other = "Ters okuma: " + ResistanceTipText(DecimalText(otherEnd.reversed->ohms)) +
+                            other.substr(12 + companionOhms.size());
+                    ASSERT_EQ(shown.otherEnd.substr(0, shown.otherEnd.find(" (")),
+                              other.substr(0, other.find(" (")))
                         << named;
-                else
+                } else {
                     ASSERT_EQ(shown.otherEnd, "") << named;
+                }
+                ASSERT_EQ(shown.note, BlackFirstBand(bands) ? BlackFirstBandNote(bands) : "") << named;
             }
             more = false;
             for (std::size_t k = roles.size(); k-- > 0;) {
@@ -685,15 +705,29 @@ TEST(BandCounts, EveryCombinationReadsAsTheCompanionPrintsIt) {
 TEST(BandCounts, TheOtherEndIsToldWithItsValueAndWhichReadingIsStandard) {
     using enum BandColour;
     const std::vector<std::pair<std::vector<BandColour>, std::string>> rows = {
-        {{Brown, Black, Black, Red, Brown}, "Ters okuma: 120   Ohm (iki okuma da standart)"},
-        {{Brown, Black, Black, Orange, Red}, "Ters okuma: 230   Ohm (yalnız bu okuma standart)"},
-        {{Brown, Black, Orange, Black, Red}, "Ters okuma: 203   Ohm (yalnız ters okuma standart)"},
-        {{Brown, Black, Orange, Black, Brown}, "Ters okuma: 103   Ohm (iki okuma da standart değil)"},
+        {{Brown, Black, Black, Red, Brown}, "Ters okuma: 120 Ohm +/- %1 (iki okuma da standart)"},
+        {{Brown, Black, Black, Orange, Red},
+         "Ters okuma: 230 Ohm +/- %1 (standart değil; standart olan: 100 KOhm)"},
+        {{Violet, Brown, Black, Black, Brown},
+         "Ters okuma: 1000 Ohm +/- %0.1 (standart olan bu; 710 Ohm standart değil)"},
+        // 203 Ohm lies in E192, but neither in E24 nor in the E96 of a 1 % part
+        {{Brown, Black, Orange, Black, Red}, "Ters okuma: 203 Ohm +/- %1 (iki okuma da standart değil)"},
+        {{Brown, Black, Orange, Black, Brown}, "Ters okuma: 103 Ohm +/- %1 (iki okuma da standart değil)"},
         {{Brown, Black, Black, Red, Brown, Brown}, ""}, // backwards its tolerance would be black
         {{Yellow, Violet, Red}, ""},                    // three bands have no other end
     };
     for (const auto& [bands, expected] : rows)
         EXPECT_EQ(ReadPanelBands(bands).otherEnd, expected) << expected;
+}
+
+// The panel's line under the bands carries the companion's note for a black first band.
+TEST(BandCounts, ABlackFirstBandCarriesTheCompanionsNote) {
+    using enum BandColour;
+    const std::string note = "Not: SİYAH ilk bant standart bir işaret değil; 0 rakamı olarak okundu.";
+    EXPECT_EQ(ReadPanelBands(std::vector{Black, Grey, Black}).note, note);
+    EXPECT_EQ(ReadPanelBands(std::vector{Black, Brown, Red, Black, Brown}).note, note);
+    EXPECT_EQ(ReadPanelBands(std::vector{Brown, Black, Red, Black, Brown}).note, "");
+    EXPECT_EQ(ReadPanelBands(std::vector{Black}).note, ""); // a zero-ohm part is standard
 }
 
 } // namespace
@@ -762,16 +796,14 @@ std::vector<std::vector<BandColour>> candidates(std::string_view text) {
     return bands;
 }
 
-// The ranked readings, one line each: the value, the series or "-", and "ters" from the other end.
+// The ranked readings, one line each: the value, and "ters" from the other end.
 std::vector<std::string> rankedLines(std::string_view text) {
     const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(text));
     if (!ranked.value)
         return {"refused: " + ranked.refusal};
     std::vector<std::string> lines;
     for (const CandidateReading& reading : *ranked.value)
-        lines.push_back(MarkedValueText(reading.value) + " " +
-                        std::string(reading.series ? SeriesName(*reading.series) : "-") +
-                        (reading.reversed ? " ters" : ""));
+        lines.push_back(MarkedValueText(reading.value) + (reading.reversed ? " ters" : ""));
     return lines;
 }
 
@@ -785,26 +817,45 @@ TEST(SeriesForTolerance, IsTheSeriesAMakerUsesForIt) {
         EXPECT_EQ(SeriesForTolerance(tolerance), series) << DecimalText(tolerance);
 }
 
-TEST(RankReadings, ListsEveryValidReadingInTheImpliedSeriesFirst) {
+// Each row is decided by the step of the rule its comment names.
+TEST(RankReadings, EachStepOfTheRuleDecidesARow) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
-        // 3.2 kOhm lies in E192 only, not in the E24 of a 5 % part; backwards gold would be a digit.
-        {"kırmızı/turuncu kırmızı kırmızı altın", {"2.2 KOhm +/- %5 E24", "3.2 KOhm +/- %5 E192"}},
-        // 7.81 kOhm is in no series; the other end reads 11.1 GOhm at 0.25 % and 0.1 %, both E192.
+        // 1: a black first band is no standard marking, though 200 Ohm is an E96 value.
+        {"kahverengi/siyah kırmızı kırmızı kahverengi", {"1.2 KOhm +/- %1", "200 Ohm +/- %1"}},
+        // 2, by value: 1.1 and 2.1 GOhm at 0.02 % are rare parts, whatever their series.
+        {"sarı mor siyah kahverengi kahverengi/kırmızı",
+         {"4.7 KOhm +/- %1", "4.7 KOhm +/- %2", "1.1 GOhm +/- %0.02 ters", "2.1 GOhm +/- %0.02 ters"}},
+        {"mavi gri kırmızı kahverengi/kırmızı",
+         {"6.8 KOhm +/- %1", "6.8 KOhm +/- %2", "1.2 GOhm +/- %0.25 ters", "2.2 GOhm +/- %0.25 ters"}},
+        // 2 before 3: 3.7 KOhm is no standard value, but 47 GOhm is no common part.
+        {"sarı/turuncu mor kırmızı/beyaz altın",
+         {"4.7 KOhm +/- %5", "3.7 KOhm +/- %5", "47 GOhm +/- %5", "37 GOhm +/- %5"}},
+        // 2, by tolerance: 0.02 % is rare though named first; 4.2 KOhm from the other end is common.
+        {"kırmızı kırmızı kırmızı sarı/altın",
+         {"2.2 KOhm +/- %5", "4.2 KOhm +/- %2 ters", "2.2 KOhm +/- %0.02"}},
+        // 3: 3.2 KOhm lies in E192 only, neither in E24 nor in the E24 of a 5 % part.
+        {"turuncu/kırmızı kırmızı kırmızı altın", {"2.2 KOhm +/- %5", "3.2 KOhm +/- %5"}},
+        // 3: 7.81 KOhm is in no series; the other end's 11.1 GOhm is rare.
         {"mavi/mor gri kahverengi kahverengi kahverengi",
-         {"6.81 KOhm +/- %1 E96", "11.1 GOhm +/- %0.25 E192 ters", "11.1 GOhm +/- %0.1 E192 ters",
-          "7.81 KOhm +/- %1 -"}},
-        // A 10 kOhm part: 120 Ohm backwards is in E12, E24 and E192, not in the E96 of a 1 % part.
+         {"6.81 KOhm +/- %1", "7.81 KOhm +/- %1", "11.1 GOhm +/- %0.25 ters", "11.1 GOhm +/- %0.1 ters"}},
+        // 4: 10 and 20 KOhm are standard too, but read from the other end.
+        {"kırmızı kırmızı siyah siyah kahverengi/kırmızı",
+         {"220 Ohm +/- %1", "220 Ohm +/- %2", "10 KOhm +/- %2 ters", "20 KOhm +/- %2 ters"}},
+        // 5: all four standard (120 Ohm is an E24 value); the first-named colour first in each direction.
+        {"kahverengi siyah siyah turuncu/kırmızı kahverengi",
+         {"100 KOhm +/- %1", "10 KOhm +/- %1", "130 Ohm +/- %1 ters", "120 Ohm +/- %1 ters"}},
         {"kahverengi siyah siyah kırmızı/turuncu kahverengi",
-         {"10 KOhm +/- %1 E96", "100 KOhm +/- %1 E96", "130 Ohm +/- %1 E96 ters", "120 Ohm +/- %1 E12 ters"}},
-        // Three bands mean 20 % (E6) and have one end.
-        {"kahverengi siyah turuncu/kırmızı", {"10 KOhm +/- %20 E6", "1 KOhm +/- %20 E6"}},
-        // Black is no tolerance; backwards black would come first, which no marking does, and brown
-        // reads the same from both ends.
-        {"kahverengi kahverengi kahverengi siyah/kahverengi", {"110 Ohm +/- %1 E96"}},
+         {"10 KOhm +/- %1", "100 KOhm +/- %1", "120 Ohm +/- %1 ters", "130 Ohm +/- %1 ters"}},
+        // 5: brown black black brown reads the same from both ends and is listed once, from the left.
+        {"kahverengi siyah/kırmızı siyah kahverengi",
+         {"10 Ohm +/- %1", "12 Ohm +/- %1", "1 KOhm +/- %1 ters"}},
+        // Three bands mean 20 % and have one end.
+        {"kahverengi siyah turuncu/kırmızı", {"10 KOhm +/- %20", "1 KOhm +/- %20"}},
+        // Black is no tolerance; backwards black would come first, which no marking does.
+        {"kahverengi kahverengi kahverengi siyah/kahverengi", {"110 Ohm +/- %1"}},
         {"altın/gümüş kırmızı kırmızı altın",
          {"refused: Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla 1. bant: "
-          "ALTIN "
-          "rakam olamaz."}},
+          "ALTIN rakam olamaz."}},
         {"kırmızı kırmızı/turuncu/mor/gri kırmızı altın", {"refused: 2. bantta en çok 3 aday olabilir."}},
         {"kırmızı/turuncu kırmızı", {"refused: Adaylı okuma 3 ile 6 bant arasında yapılır."}},
     };
@@ -812,14 +863,197 @@ TEST(RankReadings, ListsEveryValidReadingInTheImpliedSeriesFirst) {
         EXPECT_EQ(rankedLines(bands), lines) << bands;
 }
 
-TEST(RankReadings, OrdersARankByDirectionThenByTheCandidatesTheUserNamedFirst) {
-    // The candidates named the other way round swap the readings of one rank and nothing else.
-    EXPECT_EQ(rankedLines("kahverengi siyah siyah turuncu/kırmızı kahverengi"),
-              (std::vector<std::string>{"100 KOhm +/- %1 E96", "10 KOhm +/- %1 E96",
-                                        "130 Ohm +/- %1 E96 ters", "120 Ohm +/- %1 E12 ters"}));
-    // Brown black black brown reads the same from both ends and is listed once.
-    EXPECT_EQ(rankedLines("kahverengi siyah/kırmızı siyah kahverengi"),
-              (std::vector<std::string>{"10 Ohm +/- %1 E96", "1 KOhm +/- %1 E96 ters", "12 Ohm +/- %1 E12"}));
+// Colours a worn, dirty or badly lit band is taken for, each pair both ways: neighbours on the
+// colour wheel (red, orange, yellow; green, blue, violet), the dark ones (black, brown, red, orange),
+// the pale ones (grey, white, silver; violet and grey), gold and yellow, pink and red.
+std::vector<BandColour> lookAlikes(BandColour colour) {
+    using enum BandColour;
+    static constexpr std::pair<BandColour, BandColour> Pairs[] = {
+        {Red, Orange},  {Brown, Red},    {Brown, Orange}, {Orange, Yellow}, {Blue, Violet},
+        {Violet, Grey}, {Grey, White},   {Gold, Yellow},  {Silver, Grey},   {Green, Blue},
+        {Black, Brown}, {Yellow, Green}, {Silver, White}, {Red, Pink},
+    };
+    std::vector<BandColour> alike;
+    for (const auto& [a, b] : Pairs) {
+        if (a == colour)
+            alike.push_back(b);
+        if (b == colour)
+            alike.push_back(a);
+    }
+    return alike;
+}
+
+// A reading a person would take for an ordinary part, written out here on its own: no black first
+// band, 1 Ohm up to 100 MOhm, a tolerance of 0.1 % or wider, and an E24 value or one of the series a
+// maker uses for that tolerance.
+bool plausible(const CandidateReading& reading) {
+    const MarkedValue& value = reading.value;
+    if (reading.colours.front() == BandColour::Black || !value.tolerance)
+        return false;
+    if (Compare(value.ohms, Decimal{1, 0}) < 0 || Compare(value.ohms, Decimal{1, 8}) >= 0 ||
+        Compare(*value.tolerance, Decimal{1, -1}) < 0)
+        return false;
+    static const std::vector<std::pair<std::string, Series>> Makers = {
+        {"20", Series::E6}, {"10", Series::E12},   {"5", Series::E24},     {"2", Series::E48},
+        {"1", Series::E96}, {"0.5", Series::E192}, {"0.25", Series::E192}, {"0.1", Series::E192},
+    };
+    const std::vector<Series> in = SeriesOf(value.ohms);
+    const auto lies = [&](Series series) { return std::ranges::find(in, series) != in.end(); };
+    const std::string tolerance = DecimalText(*value.tolerance);
+    return lies(Series::E24) || std::ranges::any_of(Makers, [&](const auto& maker) {
+               return maker.first == tolerance && lies(maker.second);
+           });
+}
+
+// The common parts: E24 values from 1 Ohm to 9.1 MOhm in four bands at 5, 10, 1 and 2 %; E24 and E96
+// values in five and six bands at 1, 0.5, 0.25 and 0.1 % (E24 also at 5 and 2 %), six bands at 100 and
+// 50 ppm/K.
+std::vector<std::vector<BandColour>> commonParts() {
+    using enum BandColour;
+    std::vector<std::vector<BandColour>> parts;
+    const std::vector<int> e24 = SeriesValues(Series::E24);
+    const std::vector<int> e96 = SeriesValues(Series::E96);
+    for (int place = 0; place <= 6; ++place)
+        for (const int count : {4, 5, 6})
+            for (const bool precise : {false, true}) {
+                if (count == 4 && precise)
+                    continue;
+                for (const int leading : precise ? e96 : e24) {
+                    if (precise && std::ranges::binary_search(e24, leading))
+                        continue; // listed among the E24 values
+                    const Reading<std::vector<BandColour>> code =
+                        BandsForValue(MakeDecimal(std::uint64_t(leading), place - 2), count == 4 ? 4 : 5);
+                    if (!code.value)
+                        continue;
+                    std::vector<BandColour> tolerances = {Brown, Green, Blue, Violet};
+                    if (count == 4)
+                        tolerances = {Gold, Silver, Brown, Red};
+                    else if (!precise)
+                        tolerances.insert(tolerances.end(), {Gold, Red});
+                    for (const BandColour tolerance : tolerances)
+                        for (const BandColour coefficient : {Brown, Red}) {
+                            std::vector<BandColour> part = *code.value;
+                            part.push_back(tolerance);
+                            if (count == 6)
+                                part.push_back(coefficient);
+                            parts.push_back(part);
+                            if (count != 6)
+                                break;
+                        }
+                }
+            }
+    return parts;
+}
+
+// Every common part with one band doubted by a look-alike colour, named after or before the true
+// one: the first reading is plausible whenever one is, the true reading ranks above every
+// implausible one, and a reading from the left comes first whenever one of those is plausible.
+TEST(RankReadings, ADoubtedBandOfACommonPartNeverPutsAnImplausibleOrReversedPartFirst) {
+    int cases = 0;
+    std::vector<std::string> exceptions;
+    for (const std::vector<BandColour>& part : commonParts())
+        for (std::size_t doubted = 0; doubted < part.size(); ++doubted)
+            for (const BandColour alike : lookAlikes(part[doubted]))
+                for (const bool trueFirst : {true, false}) {
+                    std::vector<std::vector<BandColour>> bands;
+                    for (const BandColour colour : part)
+                        bands.push_back({colour});
+                    bands[doubted] =
+                        trueFirst ? std::vector{part[doubted], alike} : std::vector{alike, part[doubted]};
+                    ++cases;
+                    const Reading<std::vector<CandidateReading>> ranked = RankReadings(bands);
+                    ASSERT_TRUE(ranked.value) << names(part) << ": " << ranked.refusal;
+                    const std::vector<CandidateReading>& readings = *ranked.value;
+                    const auto at = std::ranges::find_if(readings, [&](const CandidateReading& r) {
+                        return !r.reversed && r.colours == part;
+                    });
+                    ASSERT_NE(at, readings.end()) << names(part);
+                    ASSERT_TRUE(plausible(*at)) << names(part);
+                    const bool implausibleAboveTrue = std::any_of(
+                        readings.begin(), at, [](const CandidateReading& r) { return !plausible(r); });
+                    const bool leftPlausible = std::ranges::any_of(
+                        readings, [](const CandidateReading& r) { return !r.reversed && plausible(r); });
+                    if (!plausible(readings.front()) || implausibleAboveTrue ||
+                        (leftPlausible && readings.front().reversed))
+                        exceptions.push_back(names(part) + ", band " + std::to_string(doubted + 1) + " or " +
+                                             std::string(BandColourName(alike)) + ": " +
+                                             MarkedValueText(readings.front().value));
+                }
+    EXPECT_GT(cases, 50000);
+    EXPECT_EQ(exceptions.size(), 0u) << cases << " cases; the first: "
+                                     << (exceptions.empty() ? "" : exceptions.front());
+}
+
+// A ranked reading's line as each face writes it: the window's ohms as its result labels' tips
+// ("1000 Ohm", "1100 MOhm"), the companion's as its first line ("1 KOhm", "1.1 GOhm"); all else the same.
+TEST(RankedReadingLine, BothFacesWriteTheSameFieldsEachWithItsOwnOhms) {
+    struct Row {
+        const char* bands;
+        std::size_t reading; // its place in the ranking
+        const char* window;
+        const char* companion;
+    };
+    const Row rows[] = {
+        {"sarı mor siyah kahverengi kahverengi/kırmızı", 2,
+         "KAHVERENGİ KAHVERENGİ SİYAH MOR SARI: 1100 MOhm +/- %0.02, E192 (ters); nadir: 1100 MOhm, nadir: "
+         "%0.02",
+         "KAHVERENGİ KAHVERENGİ SİYAH MOR SARI: 1.1 GOhm +/- %0.02, E192 (ters); nadir: 1.1 GOhm, nadir: "
+         "%0.02"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 0,
+         "KAHVERENGİ SİYAH KIRMIZI KAHVERENGİ: 1000 Ohm +/- %1, E96",
+         "KAHVERENGİ SİYAH KIRMIZI KAHVERENGİ: 1 KOhm +/- %1, E96"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 1,
+         "KAHVERENGİ KIRMIZI SİYAH KAHVERENGİ: 12 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)",
+         "KAHVERENGİ KIRMIZI SİYAH KAHVERENGİ: 12 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)"},
+        {"kahverengi/siyah siyah kırmızı kahverengi", 2,
+         "SİYAH SİYAH KIRMIZI KAHVERENGİ: 0 Ohm +/- %1, seride değil; siyah ilk bant, nadir: 0 Ohm, standart "
+         "değer "
+         "değil",
+         "SİYAH SİYAH KIRMIZI KAHVERENGİ: 0 Ohm +/- %1, seride değil; siyah ilk bant, nadir: 0 Ohm, standart "
+         "değer "
+         "değil"},
+        {"kırmızı/turuncu kırmızı kırmızı altın", 1,
+         "TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil",
+         "TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil"},
+        {"mor kahverengi yeşil/mavi kahverengi kahverengi kahverengi", 1,
+         "MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+         "standart "
+         "değer değil",
+         "MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+         "standart "
+         "değer değil"},
+        {"kahverengi siyah turuncu/kırmızı", 1, "KAHVERENGİ SİYAH KIRMIZI: 1000 Ohm +/- %20, E6",
+         "KAHVERENGİ SİYAH KIRMIZI: 1 KOhm +/- %20, E6"},
+    };
+    for (const Row& row : rows) {
+        const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(row.bands));
+        ASSERT_TRUE(ranked.value && ranked.value->size() > row.reading) << row.bands;
+        const CandidateReading& reading = (*ranked.value)[row.reading];
+        EXPECT_EQ(RankedReadingLine(reading, OhmsRule::Window), row.window) << row.bands;
+        EXPECT_EQ(RankedReadingLine(reading, OhmsRule::Companion), row.companion) << row.bands;
+    }
+}
+
+// The "?" goes beside the results that differ among the readings in the direction of the first.
+TEST(DoubtOf, MarksTheResultsThatDifferAmongTheReadings) {
+    const std::vector<std::tuple<const char*, bool, bool>> rows = {
+        {"kırmızı kırmızı kırmızı altın", false, false},
+        {"kırmızı kırmızı kırmızı altın/gümüş", false, true}, // gold and silver read as no digit backwards
+        {"kırmızı/turuncu kırmızı kırmızı altın", true, false},
+        {"kırmızı/turuncu kırmızı kırmızı altın/gümüş", true, true},
+        // From the other end the tolerance's candidates are first digits (110, 210, 310 Ohm), but that
+        // reading is no doubt of the candidates: from the left every reading is 1 KOhm.
+        {"kahverengi siyah siyah kahverengi kahverengi/kırmızı/turuncu", false, true},
+        // The one plausible reading is from the other end: the readings of that direction count.
+        {"mor/gri kahverengi siyah siyah kahverengi", false, true},
+    };
+    for (const auto& [bands, resistance, tolerance] : rows) {
+        const Reading<std::vector<CandidateReading>> ranked = RankReadings(candidates(bands));
+        ASSERT_TRUE(ranked.value) << bands;
+        const Doubt doubt = DoubtOf(*ranked.value);
+        EXPECT_EQ(doubt.resistance, resistance) << bands;
+        EXPECT_EQ(doubt.tolerance, tolerance) << bands;
+    }
 }
 
 TEST(RankReadings, ThreeCandidatesInEverySixthBandGiveEachValidReadingOnceRanked) {
@@ -837,7 +1071,9 @@ TEST(RankReadings, ThreeCandidatesInEverySixthBandGiveEachValidReadingOnceRanked
         EXPECT_EQ(read.value, reading.value) << names(reading.colours);
         seen.emplace_back(reading.colours, reading.reversed);
     }
-    EXPECT_TRUE(std::ranges::is_sorted(*ranked.value, {}, &CandidateReading::plausibility));
+    // Every plausible reading before every other one, and among them the readings from the left first.
+    const auto rank = [](const CandidateReading& r) { return plausible(r) ? int(r.reversed) : 2; };
+    EXPECT_TRUE(std::ranges::is_sorted(*ranked.value, {}, rank));
     // Brown, red and orange are each a valid digit, multiplier, tolerance and coefficient: every
     // choice reads from the left, and none from the other end repeats one.
     EXPECT_GE(ranked.value->size(), std::size_t(729));

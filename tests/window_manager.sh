@@ -2,7 +2,8 @@
 # The windows as a user sees them under a window manager, on a private X server: the main window and
 # the code table window each stand with their frame (the borders and title bar the window manager
 # puts round them, as _NET_FRAME_EXTENTS reports it) centred on the screen's work area, to the
-# pixel; with no window manager the windows themselves are. Under a window manager the message box
+# pixel; with no window manager the windows themselves are. After the print dialog, left with Escape,
+# the code table window keeps the keyboard. Under a window manager the message box
 # is wide enough for its title bar to show the title "Direnç Renk Kodu" whole: the title as the
 # window manager draws it in its title font on the main window's wide title bar is found, pixel for
 # pixel, on the box's title bar. Closed, the box leaves the keyboard focus on the main window.
@@ -165,6 +166,28 @@ check_centred "main window" "$form1"
 click_in "$form1" 29 26
 if form2=$(wait_for_window "$table_title"); then
     check_centred "code table window" "$form2"
+    # Left with Escape, the print dialog leaves the keyboard with the code table window: its Ctrl+S
+    # opens the file dialog at once, without a click.
+    xdotool key ctrl+p
+    if print=$(wait_for_window "Yazdır"); then
+        xdotool key Escape
+        for _ in $(seq 50); do
+            xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$print" || break
+            sleep 0.1
+        done
+        xdotool key ctrl+s
+        if save=$(wait_for_window "PDF olarak kaydet"); then
+            xdotool key Escape
+            for _ in $(seq 50); do
+                xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$save" || break
+                sleep 0.1
+            done
+        else
+            fail "after the print dialog, Ctrl+S opens no file dialog: the keyboard left the code table window"
+        fi
+    else
+        fail "Ctrl+P in the code table window opens no print dialog"
+    fi
     click_in "$form2" 233 250
     for _ in $(seq 50); do
         xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$form2" || break

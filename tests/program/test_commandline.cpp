@@ -37,6 +37,9 @@ Outcome runProgram(const QStringList& arguments, const QStringList& environment 
     process.setProgram(QStringLiteral(DIRENC_PROGRAM));
     process.setArguments(arguments);
     QProcessEnvironment variables; // empty: nothing is inherited
+    // No session bus: none is reachable, and none is started for the program (a bus that the
+    // toolkit's accessibility bridge autolaunched could hold a sanitizer build's start).
+    variables.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     for (const QString& variable : environment)
         variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(variables);
@@ -62,8 +65,9 @@ Outcome runProgram(const QStringList& arguments, const QStringList& environment 
 const std::string program = DIRENC_PROGRAM;
 const std::string usage = "Kullanım: " + program + " [seçenekler]\n";
 const std::string help =
-    usage + "Sabit dirençlerin renk kodu: dört bandın renklerinden direncin değerini ve toleransını, ohm "
-            "cinsinden bir değerden de bantların renklerini bulur.\n"
+    usage + "Sabit dirençlerin renk kodu: 3, 4, 5 ya da 6 bandın renklerinden (emin olunmayan bantta en çok "
+            "üç adayla) direncin değerini ve toleransını, ohm cinsinden bir değerden de bantların renklerini "
+            "bulur; sonucu panoya kopyalar, renk kod tablosunu yazdırır ya da PDF olarak kaydeder.\n"
             "\n"
             "Seçenekler:\n"
             "  -h, --help     Komut satırı seçenekleriyle ilgili yardımı görüntüler.\n"
@@ -109,11 +113,23 @@ const CommandLineCase commandLineCases[] = {
     {"XOptionsBeforeVersion",      {QStringLiteral("-geometry"), QStringLiteral("200x100+0+0"), QStringLiteral("-nograb"), QStringLiteral("--dograb"), QStringLiteral("-name"), QStringLiteral("direnc"), QStringLiteral("-icon"), QStringLiteral("kelebek"), QStringLiteral("-v")}, 0, version, ""},
     {"GuiOptionsBeforeVersion",    {QStringLiteral("-qwindowtitle"), QStringLiteral("Başlık"), QStringLiteral("-testability"), QStringLiteral("-widgetcount"), QStringLiteral("-qmljsdebugger=port:1234"), QStringLiteral("-v")}, 0, version, ""},
     {"ToolkitFlagWithValue",       {QStringLiteral("-nograb=1")}, 1, "", "direnc: '-nograb' sonrası beklenmeyen değer.\n" + usage},
+    // What the user wrote is quoted on one line, its controls escaped and cut after 32 characters.
+    {"UnknownOptionWithAnEscape",  {QStringLiteral("--\x1b[31mX")}, 1, "", "direnc: Bilinmeyen seçenek '\\x1b[31mX'.\n" + usage},
+    {"UnknownOptionWithALineEnd",  {QStringLiteral("--foo\nbar")}, 1, "", "direnc: Bilinmeyen seçenek 'foo\\nbar'.\n" + usage},
+    {"UnknownOptionVeryLong",      {"--" + QString(100000, QLatin1Char('y'))}, 1, "",
+     "direnc: Bilinmeyen seçenek '" + std::string(32, 'y') + "'….\n" + usage},
+    {"StrayArgumentRightToLeft",   {QStringLiteral("SARI\u202eROM")}, 1, "", "direnc: Beklenmeyen argüman 'SARI\\u202eROM'.\n" + usage},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Program, CommandLine, testing::ValuesIn(commandLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A path of ASCII characters as a refusal quotes it: cut after 32 characters.
+std::string quotedPath(const QString& path) {
+    const std::string text = path.toStdString();
+    return "'" + text.substr(0, 32) + "'" + (text.size() > 32 ? "…" : "");
+}
 
 // The style sheet that -stylesheet names is read before any window shows: one that is not a readable
 // regular file of at most 64 KiB, whatever size the file system reports for it, is refused before
@@ -137,7 +153,7 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
     smallFile.write("QToolTip { color: black; }\n");
     smallFile.close();
     const auto notAFile = [](const QString& path) {
-        return "direnc: Stil sayfası '" + path.toStdString() + "' okunabilir bir dosya değil.\n" + usage;
+        return "direnc: Stil sayfası " + quotedPath(path) + " okunabilir bir dosya değil.\n" + usage;
     };
     const std::string noDisplay = "direnc: Pencereler açılamıyor: ekran yok (DISPLAY boş).\n";
     struct StyleSheetCase {
@@ -155,7 +171,7 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
         {{QStringLiteral("-stylesheet"), QStringLiteral("/proc/self/pagemap")},
          notAFile(QStringLiteral("/proc/self/pagemap"))},
         {{QStringLiteral("-stylesheet"), large},
-         "direnc: Stil sayfası '" + large.toStdString() + "' çok büyük: en çok 64 KB olabilir.\n" + usage},
+         "direnc: Stil sayfası " + quotedPath(large) + " çok büyük: en çok 64 KB olabilir.\n" + usage},
         {{QStringLiteral("-stylesheet"), largest}, noDisplay},
         {{QStringLiteral("-stylesheet"), small}, noDisplay},
     };
@@ -167,6 +183,58 @@ TEST(CommandLine, TakesOnlyASmallReadableFileAsStyleSheet) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, expected.err);
         EXPECT_LT(run.milliseconds, 2000);
+    }
+}
+
+// The windows' icon that -qwindowicon or -icon names by an absolute path, and the file of screens that
+// the offscreen platform's "configfile=" names, are checked as the style sheet is, before the toolkit
+// opens them: a named pipe, a device, a folder, a missing file or one over 1 MiB is
+// refused at once (a pipe no longer holds the start in open() for ever). A small regular file and an
+// icon theme's name go on to the windows.
+TEST(CommandLine, TakesOnlyASmallRegularFileAsIcon) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("boru"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = folder.filePath(QStringLiteral("b.png"));
+    const QString small = folder.filePath(QStringLiteral("k.png"));
+    for (const auto& [path, size] : {std::pair(large, 1024 * 1024 + 1), std::pair(small, 100)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write(QByteArray(size, 'x')) == size);
+    }
+    const std::string noDisplay = "direnc: Pencereler açılamıyor: ekran yok (DISPLAY boş).\n";
+    // The offscreen platform's file of screens, which the platform reads as it starts, likewise.
+    {
+        const Outcome run = runProgram({QStringLiteral("-platform"), "offscreen:configfile=" + pipe});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "direnc: Platform ayar dosyası " + quotedPath(pipe) +
+                               " okunabilir bir dosya değil.\n" + usage);
+        EXPECT_LT(run.milliseconds, 1000);
+    }
+    for (const char* option : {"-qwindowicon", "-icon", "--icon"}) {
+        const auto notAFile = [](const QString& path) {
+            return "direnc: Simge " + quotedPath(path) + " okunabilir bir dosya değil.\n" + usage;
+        };
+        const std::pair<QString, std::string> cases[] = {
+            {pipe, notAFile(pipe)},
+            {QStringLiteral("/dev/zero"), notAFile(QStringLiteral("/dev/zero"))},
+            {folder.path(), notAFile(folder.path())},
+            {folder.filePath(QStringLiteral("yok.png")),
+             notAFile(folder.filePath(QStringLiteral("yok.png")))},
+            {QStringLiteral("/proc/self/pagemap"), notAFile(QStringLiteral("/proc/self/pagemap"))},
+            {large, "direnc: Simge " + quotedPath(large) + " çok büyük: en çok 1 MB olabilir.\n" + usage},
+            {small, noDisplay},
+            {QStringLiteral("kelebek"), noDisplay},
+        };
+        for (const auto& [path, err] : cases) {
+            SCOPED_TRACE(std::string(option) + " " + path.toStdString());
+            const Outcome run = runProgram({QString::fromLatin1(option), path});
+            EXPECT_FALSE(run.crashed);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, err);
+            EXPECT_LT(run.milliseconds, 1000);
+        }
     }
 }
 
@@ -245,9 +313,18 @@ const WindowSystemCase windowSystemCases[] = {
     {"DisplayOptionTwoDashesEquals", {"--display=" + noServer}, {QStringLiteral("DISPLAY=:99998")}, "':99999' ekranına bağlanılamadı"},
     {"DisplayOptionNoName",     {QStringLiteral("--display"), QStringLiteral("yok")}, {QStringLiteral("DISPLAY=:0")}, "'yok' ekranına bağlanılamadı"},
     {"XPlatformNoDisplay",      {QStringLiteral("-platform"), QStringLiteral("xcb")}, {}, "ekran yok (DISPLAY boş)"},
-    {"UnknownPlatformOption",   {QStringLiteral("-platform"), QStringLiteral("yok")}, {}, "'yok' platformu başlatılamadı"},
-    {"UnknownPlatformVariable", {}, {QStringLiteral("QT_QPA_PLATFORM=yok")}, "'yok' platformu başlatılamadı"},
-    {"OptionOverVariable",      {QStringLiteral("-platform"), QStringLiteral("yok")}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "'yok' platformu başlatılamadı"},
+    {"UnknownPlatformOption",   {QStringLiteral("-platform"), QStringLiteral("yok")}, {}, "'yok' adında bir platform yok"},
+    {"UnknownPlatformVariable", {}, {QStringLiteral("QT_QPA_PLATFORM=yok")}, "'yok' adında bir platform yok"},
+    {"OptionOverVariable",      {QStringLiteral("-platform"), QStringLiteral("yok")}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "'yok' adında bir platform yok"},
+    {"UnknownPlatformEscaped",  {QStringLiteral("-platform"), QStringLiteral("y\x1bk\u2067")}, {}, "'y\\x1bk\\u2067' adında bir platform yok"},
+    {"EmptyPlatformWithEquals", {QStringLiteral("-platform=")}, {QStringLiteral("DISPLAY=:0")}, "platform adı boş"},
+    {"EmptyPlatformOverVariable", {QStringLiteral("-platform"), QString()}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "platform adı boş"},
+    {"EmptyPlatformWithArguments", {QStringLiteral("--platform=:fontconfig")}, {}, "platform adı boş"},
+    {"DisplayEscaped",          {QStringLiteral("-display"), QStringLiteral("\x1b[1m:99999")}, {}, "'\\x1b[1m:99999' ekranına bağlanılamadı"},
+    // The visual is read by the X window system alone: elsewhere it is refused, naming the platform.
+    {"VisualOffscreen",         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-visual"), QStringLiteral("0x21")}, {runtimeFolder, "DISPLAY=" + noServer}, "-visual yalnız X pencere sisteminde geçerli, 'offscreen' platformunda değil"},
+    {"VisualNotANumberOffscreen", {QStringLiteral("-visual"), QStringLiteral("abc")}, {runtimeFolder, QStringLiteral("QT_QPA_PLATFORM=offscreen")}, "-visual yalnız X pencere sisteminde geçerli, 'offscreen' platformunda değil"},
+    {"VisualMinimal",           {QStringLiteral("-visual=33")}, {runtimeFolder, QStringLiteral("QT_QPA_PLATFORM=minimal")}, "-visual yalnız X pencere sisteminde geçerli, 'minimal' platformunda değil"},
     {"PlatformWithoutScreen",   {QStringLiteral("-platform"), noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
     {"PlatformWithEquals",      {"-platform=" + noScreen}, {runtimeFolder}, "'offscreen' platformu başlatılamadı"},
     {"PlatformTwoDashesEquals", {"--platform=" + noScreen}, {runtimeFolder, "DISPLAY=" + noServer}, "'offscreen' platformu başlatılamadı"},

@@ -64,7 +64,7 @@ const CompanionRun runs[] = {
      "Ters okuma: 120 Ohm +/- %1 (iki okuma da standart)\n", ""},
     {"SixBands", {"deger", "mor", "kahverengi", "yeşil", "kahverengi", "kahverengi", "KAHVERENGİ"}, 0,
      "7.15 KOhm +/- %1\nAralık: 7.0785 KOhm - 7.2215 KOhm\nSeri: E48, E96, E192\nSıcaklık katsayısı: 100 ppm/K\n"
-     "Ters okuma: 11.1 MOhm +/- %1 (iki okuma da standart)\n", ""},
+     "Ters okuma: 11.1 MOhm +/- %1 (standart değil; standart olan: 7.15 KOhm)\n", ""},
     {"ThreeBands", {"deger", "kahverengi", "siyah", "pembe"}, 0,
      "0.01 Ohm +/- %20\nAralık: 0.008 Ohm - 0.012 Ohm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
     {"ZeroOhmBand", {"deger", "siyah"}, 0, "0 Ohm\nSeri: yok\n", ""},
@@ -79,26 +79,39 @@ const CompanionRun runs[] = {
      "direnc-kod: deger: fazla argüman 'siyah'.\n" + usage},
     {"NoColour", {"deger"}, 2, "", "direnc-kod: deger: argüman eksik.\n" + usage},
     // Candidates joined by "/": the most plausible reading first, in the form scripts read, then every
-    // reading, in the series its tolerance implies first.
+    // reading, a plausible part first, each with what it has against it.
     {"CandidatesInTheImpliedSeriesFirst", {"deger", "KIRMIZI/TURUNCU", "KIRMIZI", "KIRMIZI", "ALTIN"}, 0,
      "2.2 KOhm +/- %5\nOlası okumalar:\n  KIRMIZI KIRMIZI KIRMIZI ALTIN: 2.2 KOhm +/- %5, E24\n"
-     "  TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil)\n", ""},
+     "  TURUNCU KIRMIZI KIRMIZI ALTIN: 3.2 KOhm +/- %5, E192 (E24 değil); standart değer değil\n", ""},
     {"CandidatesInNoSeriesLast", {"deger", "MAVİ/mor", "GRİ", "KAHVERENGİ", "KAHVERENGİ", "KAHVERENGİ"}, 0,
      "6.81 KOhm +/- %1\nOlası okumalar:\n  MAVİ GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 6.81 KOhm +/- %1, E96\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MAVİ: 11.1 GOhm +/- %0.25, E192 (ters)\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MOR: 11.1 GOhm +/- %0.1, E192 (ters)\n"
-     "  MOR GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.81 KOhm +/- %1, seri yok\n", ""},
+     "  MOR GRİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.81 KOhm +/- %1, seride değil; standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MAVİ: 11.1 GOhm +/- %0.25, E192 (ters); nadir: 11.1 GOhm\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ GRİ MOR: 11.1 GOhm +/- %0.1, E192 (ters); nadir: 11.1 GOhm\n", ""},
     {"CandidatesReadFromBothEnds", {"deger", "KAHVERENGİ", "SİYAH", "SİYAH", "kirmizi/Turuncu", "KAHVERENGİ"}, 0,
      "10 KOhm +/- %1\nOlası okumalar:\n  KAHVERENGİ SİYAH SİYAH KIRMIZI KAHVERENGİ: 10 KOhm +/- %1, E96\n"
      "  KAHVERENGİ SİYAH SİYAH TURUNCU KAHVERENGİ: 100 KOhm +/- %1, E96\n"
-     "  KAHVERENGİ TURUNCU SİYAH SİYAH KAHVERENGİ: 130 Ohm +/- %1, E96 (ters)\n"
-     "  KAHVERENGİ KIRMIZI SİYAH SİYAH KAHVERENGİ: 120 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)\n", ""},
+     "  KAHVERENGİ KIRMIZI SİYAH SİYAH KAHVERENGİ: 120 Ohm +/- %1, E12, E24, E192 (E96 değil) (ters)\n"
+     "  KAHVERENGİ TURUNCU SİYAH SİYAH KAHVERENGİ: 130 Ohm +/- %1, E96 (ters)\n", ""},
+    // A part whose one plausible reading is from the other end says so on its first line.
+    {"CandidatesMostPlausibleFromTheOtherEnd", {"deger", "MOR/GRİ", "KAHVERENGİ", "SİYAH", "SİYAH", "KAHVERENGİ"}, 0,
+     "1 KOhm +/- %0.1 (ters)\nOlası okumalar:\n  KAHVERENGİ SİYAH SİYAH KAHVERENGİ MOR: 1 KOhm +/- %0.1, E192 (ters)\n"
+     "  MOR KAHVERENGİ SİYAH SİYAH KAHVERENGİ: 710 Ohm +/- %1, seride değil; standart değer değil\n"
+     "  GRİ KAHVERENGİ SİYAH SİYAH KAHVERENGİ: 810 Ohm +/- %1, seride değil; standart değer değil\n"
+     "  KAHVERENGİ SİYAH SİYAH KAHVERENGİ GRİ: 1 KOhm +/- %0.05, E192 (ters); nadir: %0.05\n", ""},
+    // A black first band ranks last, though 200 Ohm is an E96 value.
+    {"CandidatesBlackFirstLast", {"deger", "KAHVERENGİ/SİYAH", "KIRMIZI", "KIRMIZI", "KAHVERENGİ"}, 0,
+     "1.2 KOhm +/- %1\nOlası okumalar:\n  KAHVERENGİ KIRMIZI KIRMIZI KAHVERENGİ: 1.2 KOhm +/- %1, E12, E24, E192 (E96 değil)\n"
+     "  SİYAH KIRMIZI KIRMIZI KAHVERENGİ: 200 Ohm +/- %1, E96; siyah ilk bant\n", ""},
     {"CandidatesOfSixBands", {"deger", "mor", "kahverengi", "yeşil/mavi", "kahverengi", "kahverengi", "kahverengi"}, 0,
      "7.15 KOhm +/- %1\nOlası okumalar:\n"
-     "  MOR KAHVERENGİ YEŞİL KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.15 KOhm +/- %1, E96, 100 ppm/K\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ YEŞİL KAHVERENGİ MOR: 11.1 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
-     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ MAVİ KAHVERENGİ MOR: 111 MOhm +/- %1, E192 (E96 değil), 5 ppm/K (ters)\n"
-     "  MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, seri yok, 100 ppm/K\n", ""},
+     "  MOR KAHVERENGİ YEŞİL KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.15 KOhm +/- %1, 100 ppm/K, E96\n"
+     "  MOR KAHVERENGİ MAVİ KAHVERENGİ KAHVERENGİ KAHVERENGİ: 7.16 KOhm +/- %1, 100 ppm/K, seride değil; "
+     "standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ YEŞİL KAHVERENGİ MOR: 11.1 MOhm +/- %1, 5 ppm/K, E192 (E96 değil) (ters); "
+     "standart değer değil\n"
+     "  KAHVERENGİ KAHVERENGİ KAHVERENGİ MAVİ KAHVERENGİ MOR: 111 MOhm +/- %1, 5 ppm/K, E192 (E96 değil) (ters); "
+     "nadir: 111 MOhm, standart değer değil\n", ""},
     {"CandidatesGivingNoCode", {"deger", "altın/gümüş", "kırmızı", "kırmızı", "altın"}, 1, "",
      "direnc-kod: Adayların hiçbiri iki uçtan da geçerli bir renk kodu vermiyor; ilk adaylarla 1. bant: ALTIN "
      "rakam olamaz.\n"},
@@ -106,11 +119,16 @@ const CompanionRun runs[] = {
     {"CandidatesFour", {"deger", "sarı", "mor/gri/mavi/beyaz", "kırmızı"}, 1, "",
      "direnc-kod: 2. bantta en çok 3 aday olabilir: 'mor/gri/mavi/beyaz'.\n"},
     {"CandidateTwice", {"deger", "sarı", "mor/MOR", "kırmızı"}, 1, "", "direnc-kod: 2. bantta MOR iki kez verildi.\n"},
-    {"CandidateUnknown", {"deger", "sarı", "mor/lila", "kırmızı"}, 1, "", "direnc-kod: Bilinmeyen renk: 'lila'.\n"},
+    {"CandidateUnknown", {"deger", "sarı", "mor/lila", "kırmızı"}, 1, "",
+     "direnc-kod: 2. bantta bilinmeyen renk: 'lila'.\n"},
+    // A candidate of blanks names no colour: its band is told, not an unknown colour ' '.
+    {"CandidateBlank", {"deger", " /TURUNCU", "mor", "kırmızı"}, 1, "", "direnc-kod: 1. bantta boş aday: ' /TURUNCU'.\n"},
     {"CandidatesInOneBand", {"deger", "siyah/kahverengi"}, 1, "",
      "direnc-kod: Adaylı okuma 3 ile 6 bant arasında yapılır.\n"},
     {"CandidateQuotedEscaped", {"deger", "sarı", "mor/\x1b[2J", "kırmızı"}, 1, "",
-     "direnc-kod: Bilinmeyen renk: '\\x1b[2J'.\n"},
+     "direnc-kod: 2. bantta bilinmeyen renk: '\\x1b[2J'.\n"},
+    {"CandidateQuotedRightToLeftOverrideEscaped", {"deger", "sarı", "mor/li\u202ela", "kırmızı"}, 1, "",
+     "direnc-kod: 2. bantta bilinmeyen renk: 'li\\u202ela'.\n"},
     {"ColoursUnderTenOhms", {"renk", "4R7"}, 0,
      "SARI MOR ALTIN\nDeğer: 4.7 Ohm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n", ""},
     {"ColoursOfATenthOfAnOhm", {"renk", "0R1"}, 0,
@@ -327,24 +345,32 @@ std::vector<std::string> lines(const std::string& text) {
 
 // At a terminal each name of the code table stands in a colour of its own, its escape before it and
 // the end of the colour after it, and the table is otherwise the one written into a pipe; NO_COLOR set
-// to anything makes it plain, an empty one does not. The program gets a terminal for its output
+// to anything makes it plain, an empty one does not; so does a terminal that does not name itself as
+// one that shows colours (TERM unset, empty or "dumb"). The program gets a terminal for its output
 // under script, which copies what it writes, line ends as "\r\n".
 TEST(Companion, CodeTableColoursItsNamesAtATerminalUnlessNoColourIsSet) {
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
     ASSERT_FALSE(script.isEmpty()) << "script, to give the program a terminal";
+    const QString xterm = QStringLiteral("xterm-256color");
     const struct {
         const char* name;
         std::optional<QString> noColour;
+        std::optional<QString> terminal;
         bool coloured;
-    } cases[] = {{"NoColourUnset", std::nullopt, true},
-                 {"NoColourEmpty", QString(), true},
-                 {"NoColourSet", QStringLiteral("1"), false}};
+    } cases[] = {{"NoColourUnset", std::nullopt, xterm, true},
+                 {"NoColourEmpty", QString(), xterm, true},
+                 {"NoColourSet", QStringLiteral("1"), xterm, false},
+                 {"TerminalUnnamed", std::nullopt, std::nullopt, false},
+                 {"TerminalEmpty", std::nullopt, QString(), false},
+                 {"TerminalDumb", std::nullopt, QStringLiteral("dumb"), false}};
     const std::vector<std::string> plain = lines(codeTable);
     for (const auto& run : cases) {
         SCOPED_TRACE(run.name);
         QProcessEnvironment environment;
         if (run.noColour)
             environment.insert(QStringLiteral("NO_COLOR"), *run.noColour);
+        if (run.terminal)
+            environment.insert(QStringLiteral("TERM"), *run.terminal);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(script, {QStringLiteral("-qc"), QStringLiteral("'" DIRENC_KOD "' tablo"),
@@ -377,19 +403,31 @@ TEST(Companion, CodeTableColoursItsNamesAtATerminalUnlessNoColourIsSet) {
     }
 }
 
-// The help names every command and option, and starts with the usage.
-TEST(Companion, HelpNamesEveryCommandAndOption) {
+std::string helpOf(const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral(DIRENC_KOD), {QStringLiteral("-h")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 0);
-    const std::string help = process.readAllStandardOutput().toStdString();
+    process.start(QStringLiteral(DIRENC_KOD), arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    return process.readAllStandardOutput().toStdString();
+}
+
+// The help names every command and option, and starts with the usage; "-h" or "--help" after a
+// command gives the same help.
+TEST(Companion, HelpNamesEveryCommandAndOption) {
+    const std::string help = helpOf({QStringLiteral("-h")});
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
     for (const char* word :
          {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]",
           "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5|6", "  --tolerans T",
           "  --sicaklik K", "  --seri SERİ", "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("tablo"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("tablo"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("deger"), QStringLiteral("sarı"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("renk"), QStringLiteral("--help"), QStringLiteral("4k7")}})
+        EXPECT_EQ(helpOf(arguments), help) << arguments.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
