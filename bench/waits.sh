@@ -81,9 +81,12 @@ COUNT_WAITS = ["menu opened", "count switched"]
 # its menu is drawn, and a click on "4 bant" and "5 bant" in turn until the marking is drawn again.
 COLOUR_BUTTON, COLOUR_ENTRY, COLOUR_CALCULATE = (150, 26), (175, 155), (175, 178)
 COLOUR_POINT, COLOUR_BANDS = (300, 190), (38, 76, 232, 66)
-# The items "4 bant" and "5 bant", 22 pixels apart below the menu's frame.
+# The items "4 bant" and "5 bant", 22 pixels apart below the menu's frame; "Tolerans" below the
+# counts and a separator, and the first two items of its submenu. A tolerance is switched in five
+# bands, %2 and %1 in turn, from the submenu opened by a click on "Tolerans".
 COLOUR_ITEMS = (33, 55)
-COLOUR_WAITS = ["marking menu", "marking switched"]
+TOLERANCE_ROW, TOLERANCE_ITEMS = 100, (11, 33)
+COLOUR_WAITS = ["marking menu", "marking switched", "tolerance switched"]
 
 
 def start(path, scale, tool=()):
@@ -160,7 +163,38 @@ def session(name, scale, process, window, later, clicks, pause, counts=False):
             times["marking switched"].append(
                 float(click(menu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
             time.sleep(pause)
+        for i in range(clicks):
+            menu = popped(process, lambda: subprocess.run(
+                ["xdotool", "mousemove", "--window", window, str(COLOUR_POINT[0] * scale),
+                 str(COLOUR_POINT[1] * scale), "click", "3"], check=True))
+            opened = geometry(menu)
+            submenu = popped(process, lambda: subprocess.run(
+                ["xdotool", "mousemove", "--window", menu, str(opened[2] // 2), str(TOLERANCE_ROW * scale),
+                 "click", "1"], check=True))
+            main, shown = geometry(window), geometry(submenu)
+            x, y, w, h = COLOUR_BANDS
+            shift = ((shown[0] - main[0]) // scale, (shown[1] - main[1]) // scale)
+            item = (shown[2] // scale // 2, TOLERANCE_ITEMS[i % 2])
+            times["tolerance switched"].append(
+                float(click(submenu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
+            time.sleep(pause)
     return times
+
+
+def popped(process, action):
+    """The window that `action` shows: a menu popped up by the program."""
+    def shown():
+        return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                  capture_output=True, text=True).stdout.split())
+    before = shown()
+    action()
+    for _ in range(100):
+        new = shown() - before
+        if new:
+            time.sleep(0.15)
+            return new.pop()
+        time.sleep(0.02)
+    sys.exit("waits.sh: no menu opened")
 
 
 def geometry(window):
@@ -197,7 +231,7 @@ for scale in (1, 2) if not os.environ.get("WAITS_COUNT_ONLY") else ():
           f"openings and {clicks} clicks of each kind")
     print(f"  {'wait, ms':18} {'direnc: median':>15} {'q1':>6} {'q3':>6}   {'floor: median':>14} "
           f"{'q1':>6} {'q3':>6}   {'ratio':>6} {'run by run':>10}")
-    floor_of = dict(zip(COLOUR_WAITS, COUNT_WAITS))
+    floor_of = dict(zip(COLOUR_WAITS, COUNT_WAITS + ["count switched"]))
     for wait in WAITS + COUNT_WAITS + COLOUR_WAITS:
         d, f = times["direnc"][wait], times["floor"][floor_of.get(wait, wait)]
         dq, fq = quartiles(d), quartiles(f)
