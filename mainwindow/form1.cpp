@@ -12,6 +12,7 @@
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
+#include "mainwindow/listentry.h"
 #include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
 #include "mainwindow/valueresults.h"
@@ -119,6 +120,7 @@ void Form1::createPanels() {
     auto* counts = new BandCounts(FR1, model, looks); // the other band counts, beyond its four bands
     new Candidates(FR1, model, counts);               // bands the user is not sure of, in every count
     new ValueCopy(FR1, counts, results);              // a result copied out of each panel
+    offerList(FR1, counts, model);                    // the reading in view added to the list
     new ColourCopy(FR2, new ColourMarkings(FR2));     // the colour panel's markings of 4, 5 and 6 bands
 }
 
