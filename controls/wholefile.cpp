@@ -129,7 +129,7 @@ QString fileErrorReason(int error) {
     case EDQUOT:
         return QStringLiteral("disk kotası doldu");
     case EFBIG:
-        return QStringLiteral("dosya bu dosya sistemi için çok büyük");
+        return QStringLiteral("dosya çok büyük");
     case EROFS:
         return QStringLiteral("dosya sistemi yalnız okunabilir");
     case EACCES:

@@ -36,10 +36,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -291,7 +294,8 @@ QByteArray contentsOf(const QString& path) {
 
 // A name that is not a regular file, or a symbolic link to one, is never written through or replaced:
 // the box names it and says what it is, and it stays what it was, with nothing left beside it. The
-// device node, a copy of /dev/full made in the test's folder, needs the superuser.
+// device is a copy of /dev/full made in the test's folder where the superuser runs the test, and
+// /dev/null through a symbolic link where another user does.
 TEST_F(ChartPrinting, NameThatIsNoRegularFileIsRefusedAndStaysAsItWas) {
     const QString pipe = folder.filePath(QStringLiteral("boru.pdf"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -299,12 +303,16 @@ TEST_F(ChartPrinting, NameThatIsNoRegularFileIsRefusedAndStaysAsItWas) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("klasor.pdf")));
     QStringList names = {QStringLiteral("boru.pdf"), QStringLiteral("boruya-bag.pdf"),
                          QStringLiteral("klasor.pdf")};
-    const QString device = folder.filePath(QStringLiteral("aygit.pdf"));
+    QStringList devices = {QStringLiteral("aygita-bag.pdf")};
     if (geteuid() == 0) {
+        const QString device = folder.filePath(QStringLiteral("aygit.pdf"));
         ASSERT_EQ(mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
-        ASSERT_TRUE(QFile::link(device, folder.filePath(QStringLiteral("aygita-bag.pdf"))));
-        names << QStringLiteral("aygit.pdf") << QStringLiteral("aygita-bag.pdf");
+        ASSERT_TRUE(QFile::link(device, folder.filePath(devices.front())));
+        devices.prepend(QStringLiteral("aygit.pdf"));
+    } else {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder.filePath(devices.front())));
     }
+    names << devices;
     const QStringList before =
         QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
     for (const QString& name : names) {
@@ -316,14 +324,16 @@ TEST_F(ChartPrinting, NameThatIsNoRegularFileIsRefusedAndStaysAsItWas) {
         EXPECT_TRUE(boxes.message.contains(answer)) << boxes.message.toStdString();
         EXPECT_TRUE(boxes.message.contains(QStringLiteral("normal bir dosya değil")))
             << boxes.message.toStdString();
+        if (devices.contains(name)) {
+            EXPECT_TRUE(boxes.message.contains(QStringLiteral("bir aygıt"))) << boxes.message.toStdString();
+            EXPECT_EQ(type, mode_t(S_IFCHR));
+        }
         EXPECT_EQ(statOf(answer).st_mode & S_IFMT, type);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
                   before);
     }
     EXPECT_TRUE(S_ISLNK(statOf(folder.filePath(QStringLiteral("boruya-bag.pdf")), false).st_mode));
-    if (geteuid() != 0) {
-        SKIP_FOR_WANT_OF("a device node can be made by the superuser only");
-    }
+    EXPECT_TRUE(S_ISLNK(statOf(folder.filePath(QStringLiteral("aygita-bag.pdf")), false).st_mode));
 }
 
 // A file replaced keeps its permissions, a read-only one among them (the superuser may replace it),
@@ -365,19 +375,25 @@ TEST_F(ChartPrinting, NameTooLongIsAnsweredWithItsReason) {
 }
 
 // A file system of 16 KiB, the half of the chart's PDF, mounted for the test (by the superuser only)
-// and unmounted with it; read-only when `flags` say so.
+// and unmounted with it. Where it cannot be mounted, it is a folder of the test's own.
 class SmallDisk {
 public:
-    explicit SmallDisk(unsigned long flags = 0) {
-        mounted_ =
-            folder_.isValid() && geteuid() == 0 &&
-            ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", flags, "size=16k") == 0;
+    SmallDisk() {
+        mounted_ = folder_.isValid() && geteuid() == 0 &&
+                   ::mount("tmpfs", path().constData(), "tmpfs", 0, "size=16k") == 0;
     }
     ~SmallDisk() {
         if (mounted_)
-            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+            ::umount2(path().constData(), MNT_DETACH);
     }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
     bool mounted() const { return mounted_; }
+    // The mounted file system made read-only, or writable again.
+    bool remount(unsigned long flags) const {
+        return mounted_ && ::mount("tmpfs", path().constData(), "tmpfs", MS_REMOUNT | flags, "size=16k") == 0;
+    }
+    QByteArray path() const { return QFile::encodeName(folder_.path()); }
     QString filePath(const QString& name) const { return folder_.filePath(name); }
     QStringList entries() const {
         return QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
@@ -388,42 +404,99 @@ private:
     bool mounted_ = false;
 };
 
+// A limit of 16 KiB on the size of any file this process writes, for as long as it lives: a write
+// beyond it fails with EFBIG (the signal the system sends for it ignored meanwhile). What a user who
+// may not mount a file system has of a disk too small.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        set_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        const rlimit small{16 * 1024, old_.rlim_max};
+        set_ = set_ && setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+    void (*oldHandler_)(int) = nullptr;
+};
+
+void writeOldFile(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("eski"), 4);
+}
+
 // On a disk with some room, but less than the PDF takes, a save fails as a whole: the box names the
-// file and says in Turkish that the disk is full; a new name is left with nothing, an older file of
-// the name keeps its bytes.
+// file and says in Turkish why; a new name is left with nothing, an older file of the name keeps its
+// bytes. The disk is a small file system where the superuser runs the test, and a limit on the size
+// of a file where another user does, the reason then that the file is too large.
 TEST_F(ChartPrinting, SaveOnADiskTooSmallLeavesTheOldFileAndNothingNew) {
     const SmallDisk disk;
-    if (!disk.mounted()) {
-        SKIP_FOR_WANT_OF("a small file system can be mounted by the superuser only");
-    }
     const QString old = disk.filePath(QStringLiteral("eski.pdf"));
-    {
-        QFile file(old);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("eski");
+    writeOldFile(old);
+    if (HasFatalFailure())
+        return;
+    std::optional<FileSizeLimit> limit;
+    if (!disk.mounted()) {
+        limit.emplace();
+        ASSERT_TRUE(limit->set());
     }
+    const QString reason =
+        disk.mounted() ? QStringLiteral("aygıtta yer kalmadı") : QStringLiteral("dosya çok büyük");
     for (const QString& name : {disk.filePath(QStringLiteral("yeni.pdf")), old}) {
         SCOPED_TRACE(name.toStdString());
         answer = name;
         const BoxesSeen boxes = closeBoxesOf([&] { printing->saveAction->trigger(); });
         EXPECT_EQ(boxes.count, 1);
-        EXPECT_EQ(boxes.message, name + QStringLiteral(" yazılamadı: aygıtta yer kalmadı."));
+        EXPECT_EQ(boxes.message, name + QStringLiteral(" yazılamadı: ") + reason + QStringLiteral("."));
         EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("eski.pdf")});
         EXPECT_EQ(contentsOf(old), "eski");
     }
 }
 
-// On a read-only file system the box gives the reason in Turkish, as every other reason.
-TEST_F(ChartPrinting, SaveOnAReadOnlyFileSystemSaysWhyInTurkish) {
-    const SmallDisk disk(MS_RDONLY);
-    if (!disk.mounted()) {
-        SKIP_FOR_WANT_OF("a file system can be mounted by the superuser only");
+// Where the file cannot be written, the box gives the reason in Turkish, as every other reason; an
+// older file of the name keeps its bytes and nothing new is left. The place is a read-only file system
+// where the superuser runs the test (who may write into any folder), and a folder without permission to
+// write where another user does.
+TEST_F(ChartPrinting, SaveWhereNothingCanBeWrittenSaysWhyInTurkish) {
+    const SmallDisk disk;
+    const QString old = disk.filePath(QStringLiteral("eski.pdf"));
+    writeOldFile(old);
+    if (HasFatalFailure())
+        return;
+    QString reason;
+    if (geteuid() == 0) {
+        ASSERT_TRUE(disk.mounted()) << "a file system is mounted for the test";
+        ASSERT_TRUE(disk.remount(MS_RDONLY));
+        reason = QStringLiteral("dosya sistemi yalnız okunabilir");
+    } else {
+        ASSERT_EQ(::chmod(disk.path().constData(), 0555), 0);
+        reason = QStringLiteral("izin yok");
     }
-    answer = disk.filePath(QStringLiteral("tablo.pdf"));
-    const BoxesSeen boxes = closeBoxesOf([&] { printing->saveAction->trigger(); });
-    EXPECT_EQ(boxes.count, 1);
-    EXPECT_EQ(boxes.message, answer + QStringLiteral(" yazılamadı: dosya sistemi yalnız okunabilir."));
-    EXPECT_TRUE(disk.entries().isEmpty());
+    for (const QString& name : {disk.filePath(QStringLiteral("tablo.pdf")), old}) {
+        SCOPED_TRACE(name.toStdString());
+        answer = name;
+        const BoxesSeen boxes = closeBoxesOf([&] { printing->saveAction->trigger(); });
+        EXPECT_EQ(boxes.count, 1);
+        EXPECT_EQ(boxes.message, name + QStringLiteral(" yazılamadı: ") + reason + QStringLiteral("."));
+        EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("eski.pdf")});
+        EXPECT_EQ(contentsOf(old), "eski");
+    }
+    // Writable again, so that the folder can be removed.
+    if (geteuid() == 0)
+        EXPECT_TRUE(disk.remount(0));
+    else
+        EXPECT_EQ(::chmod(disk.path().constData(), 0700), 0);
 }
 
 // In the toolkit's save dialog, a name longer than the folder's file system takes is answered with a

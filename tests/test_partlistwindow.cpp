@@ -42,8 +42,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,22 +145,57 @@ TEST_F(KeptList, AFileItCannotReadIsMovedAsideAndTold) {
     }
 }
 
+// A folder the file cannot be written in: the change is told, the rows stay, and the next change,
+// when the folder can be written again, keeps them all. The folder is a file system of the test's own
+// made read-only where the superuser runs the test (who may write into any folder), and a folder
+// without permission to write where another user does.
 TEST_F(KeptList, AFolderItCannotWriteKeepsTheRowsAndTheNextChangeTriesAgain) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into a read-only folder";
     const QString data = QFileInfo(path()).path();
     ASSERT_TRUE(QDir().mkpath(data));
+    const QByteArray dataName = QFile::encodeName(data);
+    const bool superuser = geteuid() == 0;
+    if (superuser) {
+        ASSERT_EQ(::mount("tmpfs", dataName.constData(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    }
+    const auto writable = [&] {
+        return superuser ? ::mount("tmpfs", dataName.constData(), "tmpfs", MS_REMOUNT, "size=64k") == 0
+                         : ::chmod(dataName.constData(), 0700) == 0;
+    };
+    // However the test ends: the file system unmounted, the folder writable, so that it can be removed.
+    struct Restore {
+        const QByteArray& name;
+        bool mounted;
+        ~Restore() {
+            if (mounted)
+                ::umount2(name.constData(), MNT_DETACH);
+            else
+                ::chmod(name.constData(), 0700);
+        }
+    } restore{dataName, superuser};
     ListStore store(path());
     store.load();
     ASSERT_TRUE(add(store, "SARI MOR KIRMIZI ALTIN"));
-    ASSERT_EQ(chmod(QFile::encodeName(data).constData(), 0500), 0);
+    const QByteArray before = contents(path());
+    ASSERT_EQ(superuser ? ::mount("tmpfs", dataName.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k")
+                        : ::chmod(dataName.constData(), 0500),
+              0)
+        << std::strerror(errno);
     QSignalSpy problems(&store, &ListStore::problem);
-    ASSERT_TRUE(add(store, "KAHVERENGİ SİYAH KAHVERENGİ ALTIN"));
+    const bool added = add(store, "KAHVERENGİ SİYAH KAHVERENGİ ALTIN");
+    ASSERT_TRUE(writable()) << std::strerror(errno);
+    ASSERT_TRUE(added);
     ASSERT_EQ(problems.count(), 1);
-    EXPECT_TRUE(problems.at(0).at(0).toString().startsWith(QStringLiteral("Liste kaydedilemedi: ") + path()))
+    const QString reason =
+        superuser ? QStringLiteral("dosya sistemi yalnız okunabilir") : QStringLiteral("izin yok");
+    EXPECT_TRUE(problems.at(0).at(0).toString().startsWith(QStringLiteral("Liste kaydedilemedi: ") + path() +
+                                                           QStringLiteral(": ") + reason +
+                                                           QStringLiteral(".")))
         << problems.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(contents(path()), before) << "the file as it was";
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(path()).fileName()})
+        << "nothing left beside it";
     EXPECT_EQ(store.rows().size(), 2u) << "the rows stay in memory";
-    ASSERT_EQ(chmod(QFile::encodeName(data).constData(), 0700), 0);
     ASSERT_TRUE(add(store, "KIRMIZI KIRMIZI KAHVERENGİ ALTIN"));
     EXPECT_EQ(problems.count(), 1);
     ListStore again(path());
@@ -276,11 +314,12 @@ TEST_F(KeptList, ATargetThatIsNoRegularFileIsRefusedAndPermissionsAreKept) {
     }
 }
 
-// The child's half of the test below: adds one part and waits to be killed.
-TEST(KilledProgram, Child) {
+// The child's half of the test below: adds one part and waits to be killed. It is not a test of its
+// own: disabled, so that a run of the program leaves it out, and left out of the tests CTest knows
+// (tests/CMakeLists.txt); the test below runs it by name.
+TEST(KilledProgram, DISABLED_Child) {
     const QByteArray path = qgetenv("DIRENC_LIST_CHILD");
-    if (path.isEmpty())
-        GTEST_SKIP() << "run by KilledProgram.LosesNothingAddedBeforeTheKill";
+    ASSERT_FALSE(path.isEmpty()) << "run by KilledProgram.LosesNothingAddedBeforeTheKill";
     ListStore store(QString::fromLocal8Bit(path));
     store.load();
     add(store, "SARI MOR KIRMIZI ALTIN");
@@ -299,7 +338,8 @@ TEST(KilledProgram, LosesNothingAddedBeforeTheKill) {
         environment.insert(QStringLiteral("DIRENC_LIST_CHILD"), path);
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=KilledProgram.Child")});
+                    {QStringLiteral("--gtest_filter=KilledProgram.DISABLED_Child"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(child.waitForStarted());
         while (!child.readAllStandardOutput().contains("added"))
             ASSERT_TRUE(child.waitForReadyRead(10000));
