@@ -96,6 +96,16 @@ void Label::setKeyboardClick(bool on) {
     update();
 }
 
+void Label::setOutlined(bool on, const QString& spoken) {
+    const QString description = on ? spoken : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+    if (on == outlined_)
+        return;
+    outlined_ = on;
+    update();
+}
+
 void Label::keyPressEvent(QKeyEvent* e) {
     if (keyboardClick_ && e->modifiers() == Qt::NoModifier &&
         (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
@@ -139,9 +149,19 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
     else
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    int focusInset = 1;
+    if (outlined_) {
+        // Two black pixels at the edge and a white one inside them; a focus mark goes inside that.
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        focusInset = 4;
+    }
     if (keyboardClick_ && hasFocus()) {
         // A dotted black line over a white one, which shows on every colour a band can have.
-        const QRect outline = rect().adjusted(1, 1, -2, -2);
+        const QRect outline = rect().adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(outline);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
