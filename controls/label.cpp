@@ -151,13 +151,17 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
     int focusInset = 1;
     if (outlined_) {
-        // Two black pixels at the edge and a white one inside them; a focus mark goes inside that.
-        p.setPen(QPen(Qt::black, 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(rect().adjusted(2, 2, -3, -3));
-        focusInset = 4;
+        // Two black pixels between two white ones, which shows on every colour and on the dark
+        // border a label may stand on; a focus mark goes inside it.
+        auto frame = [&p, this](int inset, const QColor& colour) {
+            p.setPen(QPen(colour, 1));
+            p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        };
+        frame(0, Qt::white);
+        frame(1, Qt::black);
+        frame(2, Qt::black);
+        frame(3, Qt::white);
+        focusInset = 5;
     }
     if (keyboardClick_ && hasFocus()) {
         // A dotted black line over a white one, which shows on every colour a band can have.

@@ -39,7 +39,7 @@ public:
     // A label that takes the focus by Tab and answers Space and Return as a click, with a focus mark.
     void setKeyboardClick(bool on);
 
-    // An outline inside the label's edge, unbroken and two pixels wide, black over white so that it
+    // An outline inside the label's edge, unbroken, two black pixels between two white ones so that it
     // shows on every colour: the one that the keys act on next, as a focus mark marks the control with
     // the focus. A screen reader is told `spoken` of it, as the label's description, while it is on.
     void setOutlined(bool on, const QString& spoken = {});
