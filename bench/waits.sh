@@ -76,6 +76,17 @@ WAITS = ["first opening", "later openings", "band to picker", "swatch to value"]
 COUNT_POINT = {"direnc": (216, 112), "floor": (174, 106)}
 BAND_AREA = {"direnc": (72, 94, 153, 35), "floor": (38, 120, 230, 40)}
 COUNT_WAITS = ["menu opened", "count switched"]
+# The colour panel's markings, by the clock only, the program alone (its floor is the band count's
+# above, the same bare menu and row of labels): after "4700" there, a right click on the panel until
+# its menu is drawn, and a click on "4 bant" and "5 bant" in turn until the marking is drawn again.
+COLOUR_BUTTON, COLOUR_ENTRY, COLOUR_CALCULATE = (150, 26), (175, 155), (175, 178)
+COLOUR_POINT, COLOUR_BANDS = (300, 190), (38, 76, 232, 66)
+# The items "4 bant" and "5 bant", 22 pixels apart below the menu's frame; "Tolerans" below the
+# counts and a separator, and the first two items of its submenu. A tolerance is switched in five
+# bands, %2 and %1 in turn, from the submenu opened by a click on "Tolerans".
+COLOUR_ITEMS = (33, 55)
+TOLERANCE_ROW, TOLERANCE_ITEMS = 100, (11, 33)
+COLOUR_WAITS = ["marking menu", "marking switched", "tolerance switched"]
 
 
 def start(path, scale, tool=()):
@@ -102,7 +113,7 @@ def area(rect, scale):
 def session(name, scale, process, window, later, clicks, pause, counts=False):
     """One process's waits in milliseconds: the first opening, the later ones, the two clicks, and
     with `counts` the band count's menu and switch."""
-    times = {wait: [] for wait in WAITS + COUNT_WAITS}
+    times = {wait: [] for wait in WAITS + COUNT_WAITS + COLOUR_WAITS}
     for opening in range(1 + later):
         ms, table = click(window, TABLE, scale, "window")
         times["first opening" if opening == 0 else "later openings"].append(float(ms))
@@ -132,7 +143,58 @@ def session(name, scale, process, window, later, clicks, pause, counts=False):
             times["count switched"].append(
                 float(click(menu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
             time.sleep(pause)
+    if counts and name == "direnc":
+        def at(point):
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0] * scale),
+                            str(point[1] * scale), "click", "1"], check=True)
+            time.sleep(pause)
+        at(COLOUR_BUTTON)
+        at(COLOUR_ENTRY)
+        subprocess.run(["xdotool", "type", "4700"], check=True)
+        at(COLOUR_CALCULATE)
+        for i in range(clicks):
+            ms, menu = click(window, COLOUR_POINT, scale, "window", "right")
+            times["marking menu"].append(float(ms))
+            time.sleep(pause)
+            main, opened = geometry(window), geometry(menu)
+            item = (opened[2] // scale // 2, COLOUR_ITEMS[i % 2])
+            x, y, w, h = COLOUR_BANDS
+            shift = ((opened[0] - main[0]) // scale, (opened[1] - main[1]) // scale)
+            times["marking switched"].append(
+                float(click(menu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
+            time.sleep(pause)
+        for i in range(clicks):
+            menu = popped(process, lambda: subprocess.run(
+                ["xdotool", "mousemove", "--window", window, str(COLOUR_POINT[0] * scale),
+                 str(COLOUR_POINT[1] * scale), "click", "3"], check=True))
+            opened = geometry(menu)
+            submenu = popped(process, lambda: subprocess.run(
+                ["xdotool", "mousemove", "--window", menu, str(opened[2] // 2), str(TOLERANCE_ROW * scale),
+                 "click", "1"], check=True))
+            main, shown = geometry(window), geometry(submenu)
+            x, y, w, h = COLOUR_BANDS
+            shift = ((shown[0] - main[0]) // scale, (shown[1] - main[1]) // scale)
+            item = (shown[2] // scale // 2, TOLERANCE_ITEMS[i % 2])
+            times["tolerance switched"].append(
+                float(click(submenu, item, scale, *area((x - shift[0], y - shift[1], w, h), scale))[0]))
+            time.sleep(pause)
     return times
+
+
+def popped(process, action):
+    """The window that `action` shows: a menu popped up by the program."""
+    def shown():
+        return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                  capture_output=True, text=True).stdout.split())
+    before = shown()
+    action()
+    for _ in range(100):
+        new = shown() - before
+        if new:
+            time.sleep(0.15)
+            return new.pop()
+        time.sleep(0.02)
+    sys.exit("waits.sh: no menu opened")
 
 
 def geometry(window):
@@ -149,9 +211,9 @@ def quartiles(values):
 
 
 for scale in (1, 2) if not os.environ.get("WAITS_COUNT_ONLY") else ():
-    times = {name: {wait: [] for wait in WAITS + COUNT_WAITS} for name in programs}
+    times = {name: {wait: [] for wait in WAITS + COUNT_WAITS + COLOUR_WAITS} for name in programs}
     # Per run, the median of each wait within the run: the rounds' ratios are taken from these.
-    per_run = {name: {wait: [] for wait in WAITS + COUNT_WAITS} for name in programs}
+    per_run = {name: {wait: [] for wait in WAITS + COUNT_WAITS + COLOUR_WAITS} for name in programs}
     for run in range(runs + 1):  # the first round warms the files and caches up and is not counted
         for name, path in programs.items():
             process, window = start(path, scale)
@@ -161,18 +223,21 @@ for scale in (1, 2) if not os.environ.get("WAITS_COUNT_ONLY") else ():
             process.wait()
             if run == 0:
                 continue
-            for wait in WAITS + COUNT_WAITS:
-                times[name][wait] += got[wait]
-                per_run[name][wait].append(statistics.median(got[wait]))
+            for wait in WAITS + COUNT_WAITS + COLOUR_WAITS:
+                if got[wait]:
+                    times[name][wait] += got[wait]
+                    per_run[name][wait].append(statistics.median(got[wait]))
     print(f"Scale {scale}: {runs} runs of each, in turn, each with one first opening, {later} later "
           f"openings and {clicks} clicks of each kind")
     print(f"  {'wait, ms':18} {'direnc: median':>15} {'q1':>6} {'q3':>6}   {'floor: median':>14} "
           f"{'q1':>6} {'q3':>6}   {'ratio':>6} {'run by run':>10}")
-    for wait in WAITS + COUNT_WAITS:
-        d, f = times["direnc"][wait], times["floor"][wait]
+    floor_of = dict(zip(COLOUR_WAITS, COUNT_WAITS + ["count switched"]))
+    for wait in WAITS + COUNT_WAITS + COLOUR_WAITS:
+        d, f = times["direnc"][wait], times["floor"][floor_of.get(wait, wait)]
         dq, fq = quartiles(d), quartiles(f)
         ratio = statistics.median(d) / statistics.median(f)
-        rounds = statistics.median(a / b for a, b in zip(per_run["direnc"][wait], per_run["floor"][wait]))
+        rounds = statistics.median(
+            a / b for a, b in zip(per_run["direnc"][wait], per_run["floor"][floor_of.get(wait, wait)]))
         print(f"  {wait:18} {statistics.median(d):15.2f} {dq[0]:6.2f} {dq[1]:6.2f}   "
               f"{statistics.median(f):14.2f} {fq[0]:6.2f} {fq[1]:6.2f}   {ratio:6.2f} {rounds:10.2f}")
 

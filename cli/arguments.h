@@ -2,6 +2,7 @@
 // The command line of direnc-kod: a command and its arguments, or the usage error that stops it.
 
 #include "core/eseries.h"
+#include "core/marking.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct Arguments {
     std::vector<std::string_view> operands; // the colours, the value or the code
     int bands = 0;                          // --bant of "renk"; 0 when not given
     std::optional<core::Series> series;     // --seri of "seri"; none when not given
+    // --tolerans and --sicaklik of "renk" with --bant: the count's default where not given.
+    core::Decimal tolerance;
+    int temperatureCoefficient = core::DefaultTemperatureCoefficient;
 };
 
 struct Parsed {

@@ -6,6 +6,7 @@
 #include "core/candidates.h"
 #include "core/eseries.h"
 #include "core/markedvalue.h"
+#include "core/marking.h"
 #include "core/rankedline.h"
 #include "core/smdcode.h"
 #include "core/text.h"
@@ -37,8 +38,11 @@ constexpr std::string_view Help =
     "                            işaret (SİYAH ilk bant sona), yaygın parça (1 Ohm ile 100 MOhm\n"
     "                            altı, %0.1 ya da geniş tolerans), standart değer (E24'te ya da\n"
     "                            toleransın serisinde), soldan okuma, adayların sırası.\n"
-    "  renk DEĞER [--bant 4|5]   Bir değerin rakam ve çarpan bantlarının renklerini bulur\n"
-    "                            (4700, 4k7, 4.7k, 4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm).\n"
+    "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]\n"
+    "                            Bir değerin bantlarının renklerini bulur (4700, 4k7, 4.7k,\n"
+    "                            4,7k, 2M2, 4R7, 0R1, 1G; birim Ω ya da ohm). --bant ile tüm\n"
+    "                            işaret: rakamlar, çarpan, tolerans ve 6 bantta sıcaklık\n"
+    "                            katsayısı; değerin toleransın serisinde olup olmadığı.\n"
     "  smd KOD                   Bir SMD kodunu okur (103, 1002, 4R7, 01C, 0).\n"
     "  seri DEĞER [--seri SERİ]  Değerin hangi E-serilerinde olduğunu ve en yakın seri\n"
     "                            değerlerini bulur.\n"
@@ -47,8 +51,12 @@ constexpr std::string_view Help =
     "                            NO_COLOR verilmişse, TERM boş ya da dumb ise renksiz).\n"
     "\n"
     "Seçenekler:\n"
-    "  --bant 4|5     renk: bant sayısı (verilmezse 4 bant, değer 4 banda sığmazsa 5 bant;\n"
-    "                 0 ohm tek bir SİYAH bant).\n"
+    "  --bant 4|5|6   renk: bant sayısı (verilmezse yalnız rakam ve çarpan bantları: 4 bant,\n"
+    "                 değer 4 banda sığmazsa 5 bant; 0 ohm tek bir SİYAH bant).\n"
+    "  --tolerans T   renk: yüzde tolerans; 4 bantta 10, 5, 2, 1 (verilmezse 5), 5 ve 6\n"
+    "                 bantta 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02 (verilmezse 1).\n"
+    "  --sicaklik K   renk, 6 bant: sıcaklık katsayısı (ppm/K): 250, 100, 50, 25, 20, 15,\n"
+    "                 10, 5 ya da 1 (verilmezse 100).\n"
     "  --seri SERİ    seri: yalnız bu seri (E3, E6, E12, E24, E48, E96, E192).\n"
     "  -h, --help     Bu yardımı yazar (bir komuttan sonra da).\n"
     "  -v, --version  Sürüm bilgisini yazar.\n"
@@ -141,15 +149,35 @@ Output value(const std::vector<std::string_view>& names) {
     return {0, out, {}};
 }
 
-Output colours(std::string_view text, int bands) {
+// The whole marking in the count asked for, as the colour panel draws it: the colours, the value with
+// its tolerance and coefficient, and whether it lies in the series of its tolerance.
+Output marking(core::Decimal ohms, const Arguments& arguments) {
+    const core::Reading<core::Marking> marking =
+        core::WriteMarking(ohms, arguments.bands, arguments.tolerance, arguments.temperatureCoefficient);
+    if (!marking.value)
+        return refused(marking.refusal);
+    std::string out;
+    for (const core::BandColour colour : marking.value->bands)
+        out.append(out.empty() ? "" : " ").append(core::BandColourName(colour));
+    out += "\nDeğer: " + core::OhmsText(ohms) + " " + core::ToleranceText(arguments.tolerance);
+    if (marking.value->value.temperatureCoefficient)
+        out += ", " + std::to_string(*marking.value->value.temperatureCoefficient) + " ppm/K";
+    out += "\nBant: " + std::to_string(arguments.bands) + "\nSeri: " + marking.value->seriesClaim + "\n";
+    return {0, out, {}};
+}
+
+Output colours(std::string_view text, const Arguments& arguments) {
     const core::Reading<core::Decimal> ohms = core::ReadValueText(text);
     if (!ohms.value)
         return refused(ohms.refusal);
+    if (arguments.bands != 0)
+        return marking(*ohms.value, arguments);
+    int bands = 0;
     // Without --bant: the one black band of a zero-ohm part, four bands where they hold the value,
-    // else five.
-    if (bands == 0 && ohms.value->digits == 0)
+    // else five, digits and multiplier only.
+    if (ohms.value->digits == 0)
         bands = 1;
-    else if (bands == 0)
+    else
         bands = core::BandsForValue(*ohms.value, 4).value ? 4 : 5;
     const core::Reading<std::vector<core::BandColour>> code = core::BandsForValue(*ohms.value, bands);
     if (!code.value)
@@ -207,7 +235,7 @@ Output Run(const std::vector<std::string_view>& words, bool terminalColours) {
     case Command::Value:
         return value(arguments.operands);
     case Command::Colours:
-        return colours(arguments.operands.front(), arguments.bands);
+        return colours(arguments.operands.front(), arguments);
     case Command::Smd:
         return smd(arguments.operands.front());
     case Command::Series:

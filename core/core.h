@@ -1,8 +1,8 @@
 #pragma once
 // The colour code of fixed resistors, standard library only, in two kinds of file:
 // the main window's calculations and their tables: colours, conversions, resistance, bands, valuecolours;
-// the other markings and what the windows add to them: bandcode, bandcounts, candidates, rankedline,
-// markedvalue, eseries, smdcode, resulttips, resultline, text.
+// the other markings and what the windows add to them: bandcode, bandcounts, candidates, marking,
+// rankedline, markedvalue, eseries, smdcode, resulttips, resultline, text.
 
 #include "core/bandcode.h"
 #include "core/bandcounts.h"
@@ -12,6 +12,7 @@
 #include "core/conversions.h"
 #include "core/eseries.h"
 #include "core/markedvalue.h"
+#include "core/marking.h"
 #include "core/rankedline.h"
 #include "core/resistance.h"
 #include "core/resultline.h"

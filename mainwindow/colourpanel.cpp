@@ -138,6 +138,7 @@ void ColourPanel::TAMAMCB_Click() {
     DEGERLB->setCaption(QString::fromStdString(result.resistance));
     // Whether the value is standard, shown only when the pointer rests on it.
     DEGERLB->setToolTip(QString::fromUtf8(core::StandardValueTip(result.value)));
+    emit calculated();
 }
 
 void ColourPanel::reset() {
@@ -146,6 +147,7 @@ void ColourPanel::reset() {
     TXX->setText(QString());
     DEGERLB->setCaption(QString());
     DEGERLB->setToolTip(QString());
+    emit wasReset();
 }
 
 void ColourPanel::askForDigits() {

@@ -42,6 +42,12 @@ public:
 public slots:
     void TAMAMCB_Click();
 
+signals:
+    // What the panel's markings beyond its drawing follow (colourmarkings.h): a click of "İŞLEMİ
+    // YAP" has drawn the bands of a numeric entry, or the panel was reset.
+    void calculated();
+    void wasReset();
+
 private:
     void createEntry();
     void createPalette();

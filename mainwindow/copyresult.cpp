@@ -1,5 +1,6 @@
 #include "mainwindow/copyresult.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/colourmarkings.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/panelparts.h"
 #include "mainwindow/valuepanel.h"
@@ -71,20 +72,16 @@ void ValueCopy::offerIn(QMenu* menu) {
     item_->setEnabled(!line().empty());
 }
 
-ColourCopy::ColourCopy(ColourPanel* panel) : QObject(panel), panel_(panel) {
+ColourCopy::ColourCopy(ColourPanel* panel, ColourMarkings* markings)
+    : QObject(panel), panel_(panel), markings_(markings) {
     setObjectName(QStringLiteral("ColourCopy"));
     copyOnKeys(panel_, this);
-    // A right click on the entry box opens the box's own menu, which takes it; one anywhere else on
-    // the panel is the panel's. The keys do the same where the focus is.
-    panel_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(panel_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { openMenu(panel_->mapToGlobal(at), false); });
-    openMenusOnKeys(
-        panel_, [this](QWidget* focused) { return focused == panel_->TXX; },
-        [this] { openMenu(panel_->mapToGlobal(panel_->Shape5->geometry().center()), true); });
+    connect(markings_, &ColourMarkings::menuOpening, this, &ColourCopy::offerIn);
 }
 
 std::string ColourCopy::line() const {
+    if (std::optional<std::string> marking = markings_->line())
+        return *marking;
     std::vector<std::string_view> names;
     for (int band = 0; band < 4; ++band)
         if (band != 2 || !panel_->LBD[2]->isHidden())
@@ -96,15 +93,13 @@ void ColourCopy::copy() const {
     putOnClipboard(line());
 }
 
-void ColourCopy::openMenu(const QPoint& globalPos, bool fromKeyboard) {
-    if (menu_ == nullptr) {
-        menu_ = newPanelMenu(panel_, "KOPYAMENU");
-        item_ = addCopyItem(menu_, this);
+// The panel's menu offers "Kopyala" last, enabled while there is a result to copy.
+void ColourCopy::offerIn(QMenu* menu) {
+    if (item_ == nullptr) {
+        menu->addSeparator();
+        item_ = addCopyItem(menu, this);
     }
     item_->setEnabled(!line().empty());
-    menu_->popup(globalPos);
-    if (fromKeyboard && item_->isEnabled())
-        menu_->setActiveAction(item_);
 }
 
 } // namespace mainwindow

@@ -6,8 +6,9 @@
 // count menu and from a menu of the colour panel's own (a right click on the panel, the menu key or
 // Shift+F10). While no result is in view nothing is copied, the clipboard keeps what it held, and
 // "Kopyala" is disabled. The value panel's line is its one writer's (valueresults.h), the colour
-// panel's is made of what that panel shows; the band count menu meets this class through its
-// `menuOpening` signal.
+// panel's is made of what that panel shows, or while the colour panel draws a marking of a chosen
+// count, the marking's; the band count menu and the colour panel's marking menu (colourmarkings.h)
+// meet this class through their `menuOpening` signals.
 
 #include <QMenu>
 #include <QObject>
@@ -17,6 +18,7 @@
 namespace mainwindow {
 
 class BandCounts;
+class ColourMarkings;
 class ColourPanel;
 class ValuePanel;
 class ValueResults;
@@ -46,20 +48,20 @@ class ColourCopy : public QObject {
     Q_OBJECT
 
 public:
-    explicit ColourCopy(ColourPanel* panel);
+    ColourCopy(ColourPanel* panel, ColourMarkings* markings);
 
     // The line of the result in view: the value shown and the colours of the bands drawn, the third
-    // only where it is shown; the empty text while no value is shown.
+    // only where it is shown; the empty text while no value is shown. With a count chosen, the
+    // marking's line.
     std::string line() const;
     void copy() const;
 
 private:
-    // Opens the panel's menu at `globalPos`; `fromKeyboard` makes "Kopyala" the active item.
-    void openMenu(const QPoint& globalPos, bool fromKeyboard);
+    void offerIn(QMenu* menu);
 
     ColourPanel* panel_;
-    QMenu* menu_ = nullptr;
-    QAction* item_ = nullptr;
+    ColourMarkings* markings_;
+    QAction* item_ = nullptr; // "Kopyala" in the panel's menu, once it is first opened
 };
 
 } // namespace mainwindow

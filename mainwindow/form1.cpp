@@ -9,6 +9,7 @@
 #include "mainwindow/bandkeys.h"
 #include "mainwindow/bandlooks.h"
 #include "mainwindow/candidates.h"
+#include "mainwindow/colourmarkings.h"
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
@@ -120,7 +121,7 @@ void Form1::createPanels() {
     auto* candidates = new Candidates(FR1, model, counts); // bands the user is not sure of, in every count
     new BandKeys(FR1, model, counts, candidates);          // bands typed by keys
     new ValueCopy(FR1, counts, results);                   // a result copied out of each panel
-    new ColourCopy(FR2);
+    new ColourCopy(FR2, new ColourMarkings(FR2));          // the colour panel's markings of 4, 5 and 6 bands
 }
 
 void Form1::setFocusOrder() {

@@ -138,7 +138,7 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
     QTest::keySequence(form->TABLOCB, QKeySequence(Qt::SHIFT | Qt::Key_F10));
     // The colour panel's own menu opens there (copyresult.h), not this one.
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "KOPYAMENU")
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "RENKMENU")
         << "only while the value panel is in view";
 }
 

@@ -195,10 +195,11 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         // A screen reader meets the toolkit's popup menu and its item, with the keys it names.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
         ASSERT_EQ(face->role(), QAccessible::PopupMenu);
-        ASSERT_EQ(face->childCount(), 1);
-        EXPECT_EQ(face->child(0)->text(QAccessible::Name), "Kopyala");
-        EXPECT_EQ(face->child(0)->text(QAccessible::Accelerator),
-                  QKeySequence(QKeySequence::Copy).toString());
+        // "Kopyala" last, below the panel's markings.
+        QAccessibleInterface* copyItem = face->child(face->childCount() - 1);
+        ASSERT_NE(copyItem, nullptr);
+        EXPECT_EQ(copyItem->text(QAccessible::Name), "Kopyala");
+        EXPECT_EQ(copyItem->text(QAccessible::Accelerator), QKeySequence(QKeySequence::Copy).toString());
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_EQ(clipboard(), line);
     }

@@ -138,22 +138,48 @@ const CompanionRun runs[] = {
     {"ColoursNeedFiveBands", {"renk", "7.15k"}, 0,
      "MOR KAHVERENGİ YEŞİL KAHVERENGİ\nDeğer: 7.15 KOhm\nBant: 5 (tolerans bandı eklenmez)\nSeri: E48, E96, E192\n", ""},
     {"ColoursInFiveBandsAsked", {"renk", "4,7k", "--bant", "5"}, 0,
-     "SARI MOR SİYAH KAHVERENGİ\nDeğer: 4.7 KOhm\nBant: 5 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E192\n", ""},
+     "SARI MOR SİYAH KAHVERENGİ KAHVERENGİ\nDeğer: 4.7 KOhm +/- %1\nBant: 5\n"
+     "Seri: E96'da değil; en yakın: 4.64 KOhm, 4.75 KOhm\n", ""},
     {"ColoursRefusedInFourBands", {"renk", "--bant=4", "10.1k"}, 1, "",
-     "direnc-kod: 10.1 KOhm için 3 anlamlı rakam gerekir; 4 bantlı kod en çok 2 rakam taşır.\n"},
+     "direnc-kod: 10100 Ohm 4 bantta yazılamaz: 3 anlamlı rakam gerekir. 5 ya da 6 bantta yazılır. "
+     "En yakın E24: 10 KOhm, 11 KOhm\n"},
+    {"ColoursInSixBandsWithToleranceAndCoefficient", {"renk", "4k7", "--bant", "6", "--tolerans", "1", "--sicaklik", "50"}, 0,
+     "SARI MOR SİYAH KAHVERENGİ KAHVERENGİ KIRMIZI\nDeğer: 4.7 KOhm +/- %1, 50 ppm/K\nBant: 6\n"
+     "Seri: E96'da değil; en yakın: 4.64 KOhm, 4.75 KOhm\n", ""},
+    {"ColoursInSixBandsByDefault", {"renk", "0R1", "--bant=6"}, 0,
+     "KAHVERENGİ SİYAH SİYAH PEMBE KAHVERENGİ KAHVERENGİ\nDeğer: 0.1 Ohm +/- %1, 100 ppm/K\nBant: 6\nSeri: E96 değeri\n", ""},
+    {"ColoursInFourBandsWithATolerance", {"renk", "4R7", "--tolerans=%10", "--bant", "4"}, 0,
+     "SARI MOR ALTIN GÜMÜŞ\nDeğer: 4.7 Ohm +/- %10\nBant: 4\nSeri: E12 değeri\n", ""},
+    {"ColoursWithAToleranceWrittenWithAComma", {"renk", "475", "--bant", "5", "--tolerans", "0,25"}, 0,
+     "SARI MOR YEŞİL SİYAH MAVİ\nDeğer: 475 Ohm +/- %0.25\nBant: 5\nSeri: E192 değeri\n", ""},
+    {"ColoursOfFourSignificantDigitsInFourBands", {"renk", "4705", "--bant", "4"}, 1, "",
+     "direnc-kod: 4705 Ohm 4 bantta yazılamaz: 4 anlamlı rakam gerekir. En yakın E24: 4.7 KOhm, 5.1 KOhm\n"},
+    {"ToleranceWithoutBandCount", {"renk", "4k7", "--tolerans", "1"}, 2, "",
+     "direnc-kod: --tolerans yalnız --bant ile verilir.\n" + usage},
+    {"ToleranceTheCountCannotCarry", {"renk", "4k7", "--bant", "5", "--tolerans", "5"}, 2, "",
+     "direnc-kod: --tolerans 5 bantta 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02 olabilir, '5' değil.\n" + usage},
+    {"ToleranceUnreadable", {"renk", "4k7", "--bant", "4", "--tolerans", "beş"}, 2, "",
+     "direnc-kod: Tolerans okunamadı: 'beş'.\n" + usage},
+    {"ToleranceGivenTwice", {"renk", "4k7", "--bant", "4", "--tolerans", "1", "--tolerans=2"}, 2, "",
+     "direnc-kod: --tolerans bir kez verilir.\n" + usage},
+    {"CoefficientBelowSixBands", {"renk", "4k7", "--bant", "5", "--sicaklik", "50"}, 2, "",
+     "direnc-kod: --sicaklik yalnız --bant 6 ile verilir.\n" + usage},
+    {"CoefficientUnknown", {"renk", "4k7", "--bant", "6", "--sicaklik", "30"}, 2, "",
+     "direnc-kod: --sicaklik 250, 100, 50, 25, 20, 15, 10, 5, 1 olabilir (ppm/K), '30' değil.\n" + usage},
     {"ColoursOfANegativeValue", {"renk", "-4k7"}, 1, "", "direnc-kod: Değer negatif olamaz.\n"},
     {"ColoursNearTheTopOfTheRange", {"renk", "2G2", "--bant", "4"}, 0,
-     "KIRMIZI KIRMIZI GRİ\nDeğer: 2.2 GOhm\nBant: 4 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24\n", ""},
+     "KIRMIZI KIRMIZI GRİ ALTIN\nDeğer: 2.2 GOhm +/- %5\nBant: 4\nSeri: E24 değeri\n", ""},
     {"ColoursInFiveBandsWhereFourCannotHoldTheMultiplier", {"renk", "100G"}, 0,
      "KAHVERENGİ SİYAH SİYAH BEYAZ\nDeğer: 100 GOhm\nBant: 5 (tolerans bandı eklenmez)\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
     {"ColoursOutOfRangeInFourBands", {"renk", "100G", "--bant", "4"}, 1, "",
-     "direnc-kod: 100 GOhm 4 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı.\n"},
+     "direnc-kod: 100000000000 Ohm 4 bantta yazılamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı. "
+     "5 ya da 6 bantta yazılır.\n"},
     {"ColoursTooLarge", {"renk", "1000G"}, 1, "",
      "direnc-kod: 1000 GOhm 5 bantla kodlanamaz: çarpan PEMBE (10^-3) ile BEYAZ (10^9) arasında olmalı.\n"},
     {"ColoursOfZeroOhms", {"renk", "0"}, 0, "SİYAH\nDeğer: 0 Ohm\nBant: 1 (sıfır ohm)\nSeri: yok\n", ""},
     {"ColoursOfZeroOhmsInFourBands", {"renk", "0", "--bant", "4"}, 1, "",
-     "direnc-kod: 0 ohm tek bir SİYAH bantla işaretlenir.\n"},
-    {"BandCountOdd", {"renk", "1k", "--bant", "6"}, 2, "", "direnc-kod: --bant 4 ya da 5 olmalı, '6' değil.\n" + usage},
+     "direnc-kod: 0 Ohm 4 bantta yazılamaz: sıfır ohm tek bir SİYAH bantla işaretlenir.\n"},
+    {"BandCountOdd", {"renk", "1k", "--bant", "3"}, 2, "", "direnc-kod: --bant 4, 5 ya da 6 olmalı, '3' değil.\n" + usage},
     {"BandCountMissing", {"renk", "1k", "--bant"}, 2, "", "direnc-kod: --bant sonrası değer eksik.\n" + usage},
     {"SmdThreeDigits", {"smd", "103"}, 0, "10 KOhm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
     {"SmdEia96", {"smd", "01C"}, 0, "10 KOhm\nSeri: E3, E6, E12, E24, E48, E96, E192\n", ""},
@@ -391,9 +417,10 @@ std::string helpOf(const QStringList& arguments) {
 TEST(Companion, HelpNamesEveryCommandAndOption) {
     const std::string help = helpOf({QStringLiteral("-h")});
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
-    for (const char* word : {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5]", "  smd KOD",
-                             "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5", "  --seri SERİ",
-                             "  -h, --help", "  -v, --version"})
+    for (const char* word :
+         {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]",
+          "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5|6", "  --tolerans T",
+          "  --sicaklik K", "  --seri SERİ", "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("tablo"), QStringLiteral("-h")},
