@@ -21,6 +21,7 @@ constexpr CommandName Commands[] = {
     {"smd", Command::Smd, {}, 1, 1},
     {"seri", Command::Series, {"--seri"}, 1, 1},
     {"tablo", Command::Table, {}, 0, 0},
+    {"liste", Command::List, {}, 0, 0},
 };
 
 Parsed usageError(std::string error) {

@@ -11,7 +11,7 @@
 
 namespace cli {
 
-enum class Command { Help, Version, Value, Colours, Smd, Series, Table };
+enum class Command { Help, Version, Value, Colours, Smd, Series, Table, List };
 
 struct Arguments {
     Command command = Command::Help;

@@ -5,14 +5,18 @@
 #include "core/bandcode.h"
 #include "core/candidates.h"
 #include "core/eseries.h"
+#include "core/listpath.h"
 #include "core/markedvalue.h"
 #include "core/marking.h"
+#include "core/partlist.h"
 #include "core/rankedline.h"
 #include "core/smdcode.h"
 #include "core/text.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +53,8 @@ constexpr std::string_view Help =
     "  tablo                     Renk kodu tablosunu yazar: her rengin rakamı, çarpanı, toleransı\n"
     "                            ve sıcaklık katsayısı (uçbirimde adlar kendi renklerinde;\n"
     "                            NO_COLOR verilmişse, TERM boş ya da dumb ise renksiz).\n"
+    "  liste                     Programın tuttuğu direnç listesini pencerenin gösterdiği gibi\n"
+    "                            yazar: başlık satırı, sonra her satır sekmeyle ayrılmış.\n"
     "\n"
     "Seçenekler:\n"
     "  --bant 4|5|6   renk: bant sayısı (verilmezse yalnız rakam ve çarpan bantları: 4 bant,\n"
@@ -220,6 +226,33 @@ Output series(std::string_view text, std::optional<core::Series> only) {
     return {0, out, {}};
 }
 
+// The list the program keeps, as its window shows it. No file yet is an empty list; a file that is not
+// a regular one is not opened (a pipe would never end), as the program does not open it either.
+Output list() {
+    const std::string path = core::ListFilePathFromEnvironment(DIRENC_APPLICATION_FOLDER);
+    const auto unreadable = [&path](std::string_view why) {
+        return refused("liste dosyası " + path + ": " + std::string(why) + ".");
+    };
+    // A symbolic link is followed to a regular file only, as the program follows it.
+    std::error_code error;
+    const std::filesystem::file_status link = std::filesystem::symlink_status(path, error);
+    if (link.type() == std::filesystem::file_type::not_found)
+        return {0, core::TabSeparatedRows({}, true), {}};
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() != std::filesystem::file_type::regular)
+        return unreadable("düzenli bir dosya değil");
+    std::ifstream file(path, std::ios::binary);
+    std::string text(core::MaxListFileBytes + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    if (file.bad() || !file.is_open())
+        return unreadable("dosya açılamadı");
+    text.resize(std::size_t(file.gcount()));
+    const core::Reading<std::vector<core::ListRow>> rows = core::ReadListFile(text);
+    if (!rows.value)
+        return unreadable(rows.refusal);
+    return {0, core::TabSeparatedRows(*rows.value, true), {}};
+}
+
 } // namespace
 
 Output Run(const std::vector<std::string_view>& words, bool terminalColours) {
@@ -242,6 +275,8 @@ Output Run(const std::vector<std::string_view>& words, bool terminalColours) {
         return series(arguments.operands.front(), arguments.series);
     case Command::Table:
         return {0, CodeTable(terminalColours), {}};
+    case Command::List:
+        return list();
     }
     return {2, {}, std::string(Usage)};
 }

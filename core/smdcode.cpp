@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace core {
 namespace {
@@ -35,7 +36,51 @@ Reading<Decimal> refuse(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
 
+// `ohms` as `places` digits with a power of ten after them, or with R among them where the power would
+// be negative.
+std::optional<std::string> digitCode(Decimal ohms, int places) {
+    const int significant = SignificantDigits(ohms);
+    if (significant > places)
+        return std::nullopt;
+    std::string digits = std::to_string(ohms.digits) + std::string(std::size_t(places - significant), '0');
+    const int power = ohms.exponent - (places - significant);
+    if (power >= 0 && power <= 9)
+        return digits + char('0' + power);
+    if (power < 0 && power >= -places)
+        return digits.substr(0, std::size_t(places + power)) + 'R' +
+               digits.substr(std::size_t(places + power));
+    return std::nullopt;
+}
+
+std::optional<std::string> eiaCode(Decimal ohms) {
+    static constexpr std::pair<int, char> Letters[] = {{-3, 'Z'}, {-2, 'Y'}, {-1, 'X'}, {0, 'A'}, {1, 'B'},
+                                                       {2, 'C'},  {3, 'D'},  {4, 'E'},  {5, 'F'}};
+    const int significant = SignificantDigits(ohms);
+    if (significant == 0 || significant > 3)
+        return std::nullopt;
+    const std::uint64_t entry = ohms.digits * std::uint64_t(significant == 1   ? 100
+                                                            : significant == 2 ? 10
+                                                                               : 1);
+    const int power = ohms.exponent - (3 - significant);
+    const std::vector<int> values = SeriesValues(Series::E96);
+    const auto place = std::find(values.begin(), values.end(), int(entry));
+    if (place == values.end())
+        return std::nullopt;
+    for (const auto& [known, letter] : Letters)
+        if (known == power) {
+            const auto number = int(place - values.begin()) + 1;
+            return std::string{char('0' + number / 10), char('0' + number % 10), letter};
+        }
+    return std::nullopt;
+}
+
 } // namespace
+
+SmdCodes SmdCodesOf(Decimal ohms) {
+    if (ohms.digits == 0)
+        return {"000", "0000", std::nullopt};
+    return {digitCode(ohms, 2), digitCode(ohms, 3), eiaCode(ohms)};
+}
 
 Reading<Decimal> ReadSmdCode(std::string_view code) {
     if (code.empty())

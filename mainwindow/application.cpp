@@ -8,6 +8,7 @@
 #include "controls/accessibility.h"
 #include "controls/olecolor.h"
 #include "controls/window.h"
+#include "partlist/partlist.h"
 
 #include "appinfo.h"
 
@@ -62,10 +63,16 @@ int runProgram(int argc, char* argv[]) {
     // The code table window is drawn ahead in the first idle moment after the main window's first
     // paint, so that its first opening only copies its chart and finds its caption's letters loaded,
     // like every later one (bench/README.md). The start-up's picture is on the screen by then, and
-    // nothing is drawn on screen.
+    // nothing is drawn on screen. The list of parts read is read from its file then too, so that a
+    // file that cannot be read is told over the window at once.
     controls::onFirstEvent(
         &form, [](QEvent* event) { return event->type() == QEvent::Paint; },
-        [] { QTimer::singleShot(0, &codetable::drawCodeTableAhead); });
+        [] {
+            QTimer::singleShot(0, &codetable::drawCodeTableAhead);
+            QTimer::singleShot(0, &partlist::startList);
+        });
+    // Ctrl+L opens the list of parts read from anywhere in the window.
+    partlist::showListAction(&form);
     form.showCentred();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "mainwindow/colourpanel.h"
 #include "mainwindow/copyresult.h"
 #include "mainwindow/helppanel.h"
+#include "mainwindow/listentry.h"
 #include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
 #include "mainwindow/valueresults.h"
@@ -121,6 +122,7 @@ void Form1::createPanels() {
     auto* candidates = new Candidates(FR1, model, counts); // bands the user is not sure of, in every count
     new BandKeys(FR1, model, counts, candidates);          // bands typed by keys
     new ValueCopy(FR1, counts, results);                   // a result copied out of each panel
+    offerList(FR1, counts, model);                         // the reading in view added to the list
     new ColourCopy(FR2, new ColourMarkings(FR2));          // the colour panel's markings of 4, 5 and 6 bands
 }
 

@@ -101,13 +101,14 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
     for (const QPoint& place : places) {
         QMenu* menu = rightClickAt(place);
         ASSERT_NE(menu, nullptr) << place.x() << "," << place.y();
-        // The counts, a separator ("|") and the copy of the result (copyresult.h).
+        // The counts, a separator ("|"), the copy of the result (copyresult.h) and, after another, the
+        // list of parts read (listentry.h).
         QStringList items;
         for (QAction* item : menu->actions()) {
             items << (item->isSeparator() ? "|" : plain(item->text()) + (item->isChecked() ? "*" : ""));
             EXPECT_TRUE(item->isSeparator() || item->text().contains('&')) << "an access key on every item";
         }
-        EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
+        EXPECT_EQ(items.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala | Listeye ekle Listeyi göster");
         // A screen reader meets a popup menu of checkable items, the current one checked.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
         ASSERT_EQ(face->role(), QAccessible::PopupMenu);
@@ -117,7 +118,7 @@ TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboar
                            ? "|"
                            : plain(face->child(i)->text(QAccessible::Name)) +
                                  (face->child(i)->state().checked ? "*" : ""));
-        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala");
+        EXPECT_EQ(spoken.join(' '), "3 bant 4 bant* 5 bant 6 bant | Kopyala | Listeye ekle Listeyi göster");
         menu->close();
     }
     clickOn(form.get(), panel->RENKOD1);

@@ -4,9 +4,12 @@
 #include "appinfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,6 +205,7 @@ const CompanionRun runs[] = {
     {"CodeTableAfterEndOfOptions", {"tablo", "--"}, 0, codeTable, ""},
     {"CodeTableWithAnOperand", {"tablo", "x"}, 2, "", "direnc-kod: tablo: fazla argüman 'x'.\n" + usage},
     {"CodeTableWithAnOption", {"tablo", "--bant", "4"}, 2, "", "direnc-kod: tablo: bilinmeyen seçenek '--bant'.\n" + usage},
+    {"ListWithAnOperand", {"liste", "x"}, 2, "", "direnc-kod: liste: fazla argüman 'x'.\n" + usage},
     {"NoCommand", {}, 2, "", "direnc-kod: Komut eksik.\n" + usage},
     {"UnknownCommand", {"hesapla"}, 2, "", "direnc-kod: Bilinmeyen komut 'hesapla'.\n" + usage},
     {"UnknownOption", {"smd", "--bant", "4", "103"}, 2, "", "direnc-kod: smd: bilinmeyen seçenek '--bant'.\n" + usage},
@@ -419,7 +426,7 @@ TEST(Companion, HelpNamesEveryCommandAndOption) {
     EXPECT_EQ(help.rfind("Kullanım: direnc-kod KOMUT ARGÜMAN...\n", 0), 0u) << help;
     for (const char* word :
          {"  deger RENK...", "KIRMIZI/TURUNCU", "  renk DEĞER [--bant 4|5|6 [--tolerans T] [--sicaklik K]]",
-          "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  --bant 4|5|6", "  --tolerans T",
+          "  smd KOD", "  seri DEĞER [--seri SERİ]", "  tablo", "  liste", "  --bant 4|5|6", "  --tolerans T",
           "  --sicaklik K", "  --seri SERİ", "  -h, --help", "  -v, --version"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     for (const QStringList& arguments :
@@ -428,6 +435,54 @@ TEST(Companion, HelpNamesEveryCommandAndOption) {
           QStringList{QStringLiteral("deger"), QStringLiteral("sarı"), QStringLiteral("-h")},
           QStringList{QStringLiteral("renk"), QStringLiteral("--help"), QStringLiteral("4k7")}})
         EXPECT_EQ(helpOf(arguments), help) << arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+// The list the program keeps, found where the program keeps it: in $XDG_DATA_HOME, or else in
+// ~/.local/share, in the folder of the program's toolkit name.
+TEST(Companion, ListPrintsTheKeptListOrSaysInOneLineWhyNot) {
+    const QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral(".local/share/" DIRENC_WM_CLASS));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/direnc-listesi");
+    const std::string header = "Adet\tDeğer\tTolerans\tSıcaklık katsayısı\tRenkler\tTers okuma\tSeri\n";
+    const auto run = [&home](const QString& xdg = {}) {
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), home.path());
+        if (!xdg.isEmpty())
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), xdg);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(DIRENC_KOD), {QStringLiteral("liste")});
+        EXPECT_TRUE(process.waitForFinished(10000));
+        return std::tuple(process.exitCode(), process.readAllStandardOutput().toStdString(),
+                          process.readAllStandardError().toStdString());
+    };
+    EXPECT_EQ(run(), std::tuple(0, header, std::string())) << "no list yet";
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("DIRENC-LISTESI 1\n3\t4700\t5\t\tSARI MOR KIRMIZI ALTIN\n1\t220\t1\t\tKIRMIZI KIRMIZI KAHVERENGİ "
+          "KAHVERENGİ\n");
+    EXPECT_EQ(run(),
+              std::tuple(0,
+                         header + "1\t220 Ohm\t+/- %1\t\tKIRMIZI KIRMIZI KAHVERENGİ KAHVERENGİ\t1.1 KOhm +/- "
+                                  "%2\tE3, E6, E12, E24\n"
+                                  "3\t4.7 KOhm\t+/- %5\t\tSARI MOR KIRMIZI ALTIN\t\tE3, E6, E12, E24, E192\n",
+                         std::string()));
+    EXPECT_EQ(run(home.filePath(QStringLiteral("elsewhere"))), std::tuple(0, header, std::string()))
+        << "XDG_DATA_HOME first";
+    const std::string where = "direnc-kod: liste dosyası " + path.toStdString() + ": ";
+    write("DIRENC-LISTESI 1\n3\t4700\t5\n");
+    EXPECT_EQ(run(), std::tuple(1, std::string(), where + "2. satır okunamadı.\n"));
+    write("DIRENC-LISTESI 9\n");
+    EXPECT_EQ(run(),
+              std::tuple(1, std::string(), where + "programın daha yeni bir sürümünün dosyası (sürüm 9).\n"));
+    // A pipe in the file's place is not opened, so the command does not wait on it.
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(run(), std::tuple(1, std::string(), where + "düzenli bir dosya değil.\n"));
 }
 
 } // namespace
