@@ -1,7 +1,8 @@
 // The value panel's bands typed by keys, through the window as a keyboard types: parts of 3, 4, 5
 // and 6 bands against a table of IEC 60062 written here; the current band outlined and moving on;
 // Backspace, Escape, a key the band cannot hold and its reason, "/" and its candidates; in four bands
-// one band a key, whatever pickers are open; and the keys the window had before kept.
+// one band a key, whatever pickers are open; Return adding the part typed to the list; and the keys
+// the window had before kept.
 
 #include "guitest.h"
 
@@ -15,9 +16,12 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
+#include "partlist/partlist.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,9 +32,18 @@ using namespace guitest;
 
 namespace {
 
+// The list of parts read is kept in a folder of the tests' own, never the user's.
+const QTemporaryDir& listFolder() {
+    static const QTemporaryDir data;
+    static const bool set = qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    EXPECT_TRUE(set);
+    return data;
+}
+
 class BandKeysTest : public testing::Test {
 protected:
     void SetUp() override {
+        listFolder();
         form = showMainWindow();
         panel = form->FR1;
         model = panel->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
@@ -302,6 +315,29 @@ TEST_F(BandKeysTest, InFourBandsAKeySetsOneBandWhateverPickersAreOpen) {
     type("31");
     EXPECT_EQ(value(), QStringLiteral("77   KOhm"));
     EXPECT_EQ(tolerance(), QStringLiteral("+/- %1"));
+}
+
+TEST_F(BandKeysTest, ReturnAddsThePartTypedAndTheKeysBeginAgainAtTheFirstBand) {
+    chooseCount(5);
+    type("47025");
+    key(Qt::Key_Return);
+    EXPECT_EQ(model->bands(), std::vector<Band>(5));
+    type("1");
+    EXPECT_EQ(model->band(0), Band{Brown});
+    EXPECT_EQ(outlined(), std::vector<int>{1});
+
+    partlist::showList();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("ListWindow") && w->isVisible())
+            window = w;
+    ASSERT_NE(window, nullptr);
+    const QAbstractItemModel* rows = control<QTableView>(window, QStringLiteral("listTable"))->model();
+    QStringList read;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        read << rows->index(r, 0).data().toString() + QLatin1Char(' ') + rows->index(r, 1).data().toString();
+    EXPECT_TRUE(read.contains(QStringLiteral("1 47 KOhm"))) << read.join(QLatin1Char('|')).toStdString();
+    window->close();
 }
 
 TEST_F(BandKeysTest, TheKeysOfTheWindowKeepTheirMeaning) {
