@@ -94,7 +94,7 @@ BandKeys::Key BandKeys::kindOf(const QKeyEvent* key, std::optional<BandColour>* 
         // An open picker is closed by Escape first, as the candidates have it (candidates.h).
         const bool open = std::any_of(panel_->RENKFR1.begin(), panel_->RENKFR1.end(),
                                       [](const controls::Frame* picker) { return !picker->isHidden(); });
-        return open || counts_->pickerOpen() ? Key::None : Key::Escape;
+        return !typing_ || open || counts_->pickerOpen() ? Key::None : Key::Escape;
     }
     const QString text = key->text();
     if (text.size() != 1)
@@ -166,6 +166,7 @@ void BandKeys::act(Key kind, std::optional<BandColour> colour) {
         ++current_;
         break;
     }
+    typing_ = true;
     showCurrent(true);
 }
 
@@ -266,6 +267,7 @@ void BandKeys::clickFourBand(int band, BandColour colour) {
 // the current band the first without a colour.
 void BandKeys::followChange() {
     slash_ = false;
+    typing_ = false;
     showCurrent(false);
     const auto& bands = model_->bands();
     current_ =

@@ -5,8 +5,9 @@
 // coefficient the colour whose digit it is: 1 KAHVERENGİ %1, 5 YEŞİL %0.5), "a" ALTIN, "g" GÜMÜŞ
 // and "p" PEMBE; the current band then moves on to the next. "/" and a key after it add that key's
 // colour as a candidate to the band just set ("2/3": KIRMIZI ya da TURUNCU). Backspace steps back
-// and takes the colour of that band away; Escape, with no picker open (an open one it closes, as
-// before), clears the panel as "DEĞERiNi BUL" does, keeping its count. A key past the last band
+// and takes the colour of that band away; Escape, while the keys set the bands and no picker is open
+// (an open one it closes, as before), clears the panel as "DEĞERiNi BUL" does, keeping its count: after
+// a click it leaves the bands the mouse gave as it always has. A key past the last band
 // begins the next part: the panel clears and the key sets the first band. A colour the band cannot
 // hold changes nothing, and the panel's line for refusals says why.
 //
@@ -69,9 +70,10 @@ private:
     ValueModel* model_;
     BandCounts* counts_;
     Candidates* candidates_;
-    int current_ = 0;                                 // 0 to the count; the count once the last band is set
-    bool slash_ = false;                              // "/" was the last key: the next adds a candidate
-    bool changing_ = false;                           // the model's changes are the keys' own
+    int current_ = 0;       // 0 to the count; the count once the last band is set
+    bool slash_ = false;    // "/" was the last key: the next adds a candidate
+    bool typing_ = false;   // the keys set the bands last (not the mouse, the menu or a reset)
+    bool changing_ = false; // the model's changes are the keys' own
     std::vector<QPointer<controls::Label>> outlined_; // the current band, while the keys set the bands
 };
 

@@ -213,7 +213,7 @@ TEST_F(BandKeysTest, BackspaceStepsBackAndTakesTheBandsColourAway) {
     }
 }
 
-TEST_F(BandKeysTest, EscapeClearsThePanelKeepingItsCountAndClosesAnOpenPickerFirst) {
+TEST_F(BandKeysTest, EscapeAfterKeysClearsThePanelKeepingItsCountAndClosesAnOpenPickerFirst) {
     chooseCount(6);
     type("100a2");
     key(Qt::Key_Escape);
@@ -232,6 +232,13 @@ TEST_F(BandKeysTest, EscapeClearsThePanelKeepingItsCountAndClosesAnOpenPickerFir
     EXPECT_EQ(model->band(1), Band{Violet});
     key(Qt::Key_Escape);
     EXPECT_EQ(model->bands(), std::vector<Band>(6));
+    // After the mouse set a band, Escape leaves it as it always has.
+    clickOn(form.get(), target(0));
+    clickOn(form.get(),
+            named<controls::Swatch>(QStringLiteral("BANTPIC(0,%1)").arg(core::BandColourColumn(Red))));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(model->band(0), Band{Red});
+    EXPECT_TRUE(outlined().empty());
 }
 
 TEST_F(BandKeysTest, AKeyTheBandCannotHoldChangesNothingAndSaysWhy) {
