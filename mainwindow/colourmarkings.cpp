@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace mainwindow {
@@ -118,6 +119,28 @@ void ColourMarkings::build() {
     };
     firstLine_ = line("ISARETLB", FirstLine);
     secondLine_ = line("SERILB", SecondLine);
+}
+
+std::optional<core::Marking> ColourMarkings::markingInView() const {
+    const MarkingState& state = model_->state();
+    if (!state.value)
+        return std::nullopt;
+    if (state.count != 0) {
+        const core::Reading<core::Marking> marking =
+            core::WriteMarking(*state.value, state.count, state.tolerance, state.coefficient);
+        return marking.value;
+    }
+    // The panel's own drawing: the digit bands and the multiplier, without a tolerance band; none
+    // where those bands do not write the value exactly.
+    const int count = core::SignificantDigits(*state.value) > 2 ? 5 : 4;
+    const core::Reading<std::vector<core::BandColour>> bands = core::BandsForValue(*state.value, count);
+    if (!bands.value)
+        return std::nullopt;
+    core::Marking marking;
+    marking.count = count;
+    marking.bands = *bands.value;
+    marking.value.ohms = *state.value;
+    return marking;
 }
 
 std::optional<std::string> ColourMarkings::line() const {
@@ -232,10 +255,12 @@ void ColourMarkings::openMenu(const QPoint& globalPos, bool fromKeyboard) {
     menu_->popup(globalPos);
     if (fromKeyboard) {
         // "Kopyala" where it can copy, as the panel's menu offered it first; else the count in use.
-        QAction* copy = menu_->actions().isEmpty() ? nullptr : menu_->actions().back();
-        menu_->setActiveAction(copy != nullptr && copy->isEnabled() && !copy->menu() && !copy->isSeparator()
-                                   ? copy
-                                   : counts_[std::size_t(index)]);
+        const QList<QAction*> items = menu_->actions();
+        const auto copy = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+            return item->text() == QStringLiteral("&Kopyala");
+        });
+        menu_->setActiveAction(copy != items.end() && (*copy)->isEnabled() ? *copy
+                                                                           : counts_[std::size_t(index)]);
     }
 }
 

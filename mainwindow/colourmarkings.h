@@ -66,6 +66,11 @@ public:
     // SİYAH KAHVERENGİ KAHVERENGİ KIRMIZI"), the empty text while it draws none; none in "Otomatik".
     std::optional<std::string> line() const;
 
+    // The marking in view, for the list of parts: the chosen count's whole marking, or in
+    // "Otomatik" the value typed with the digit and multiplier bands that write it exactly; none while
+    // no value is taken or the bands cannot write it.
+    std::optional<core::Marking> markingInView() const;
+
     // Opens the menu at `globalPos`; `fromKeyboard` makes an item active.
     void openMenu(const QPoint& globalPos, bool fromKeyboard = false);
 

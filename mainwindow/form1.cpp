@@ -122,8 +122,10 @@ void Form1::createPanels() {
     auto* candidates = new Candidates(FR1, model, counts); // bands the user is not sure of, in every count
     new BandKeys(FR1, model, counts, candidates);          // bands typed by keys
     new ValueCopy(FR1, counts, results);                   // a result copied out of each panel
-    offerList(FR1, counts, model);                         // the reading in view added to the list
-    new ColourCopy(FR2, new ColourMarkings(FR2));          // the colour panel's markings of 4, 5 and 6 bands
+    auto* markings = new ColourMarkings(FR2);              // the colour panel's markings of 4, 5 and 6 bands
+    new ColourCopy(FR2, markings);
+    offerList(FR1, counts, model); // the reading in view added to the list, from either panel
+    offerList(FR2, markings);
 }
 
 void Form1::setFocusOrder() {

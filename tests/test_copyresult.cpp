@@ -195,9 +195,13 @@ TEST_F(CopyResultTest, TheColourPanelCopiesItsValueAndTheBandsDrawn) {
         // A screen reader meets the toolkit's popup menu and its item, with the keys it names.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
         ASSERT_EQ(face->role(), QAccessible::PopupMenu);
-        // "Kopyala" last, below the panel's markings.
-        QAccessibleInterface* copyItem = face->child(face->childCount() - 1);
+        // "Kopyala" below the panel's markings, with the list's items after it.
+        QAccessibleInterface* copyItem = nullptr;
+        for (int i = 0; i < face->childCount() && copyItem == nullptr; ++i)
+            if (face->child(i)->text(QAccessible::Name) == QStringLiteral("Kopyala"))
+                copyItem = face->child(i);
         ASSERT_NE(copyItem, nullptr);
+        EXPECT_EQ(face->child(face->childCount() - 1)->text(QAccessible::Name), "Listeyi göster");
         EXPECT_EQ(copyItem->text(QAccessible::Name), "Kopyala");
         EXPECT_EQ(copyItem->text(QAccessible::Accelerator), QKeySequence(QKeySequence::Copy).toString());
         QTest::keyClick(menu, Qt::Key_Return);

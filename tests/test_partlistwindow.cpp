@@ -7,8 +7,11 @@
 #include "guitest.h"
 #include "testcommand.h"
 
+#include "controls/commandbutton.h"
 #include "controls/picturebutton.h"
+#include "controls/textbox.h"
 #include "core/core.h"
+#include "mainwindow/colourpanel.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/valuemodel.h"
 #include "mainwindow/valuepanel.h"
@@ -752,6 +755,57 @@ TEST(ValuePanelList, CtrlReturnAndTheMenuAddTheReadingInViewAndClearThePanel) {
 
     QStringList after = programListRows();
     EXPECT_EQ(after.removeAll(QStringLiteral("2 10 KOhm")), 1) << after.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(after, before);
+}
+
+// The colour panel's menu adds the marking it draws: in "Otomatik" the typed value with the bands the
+// panel draws for it, with a count chosen the whole marking; nothing where its bands do not write the
+// value ("4705" in "Otomatik").
+TEST(ColourPanelList, TheMenuAddsTheMarkingDrawn) {
+    programListFolder();
+    const QStringList before = programListRows();
+    const std::unique_ptr<mainwindow::Form1> form = showMainWindow();
+    QTest::mouseClick(form->RENKBULCB, Qt::LeftButton);
+    auto* panel = form->FR2;
+    const auto menuItem = [&](const QString& name) -> QAction* {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, twipsIn(form.get(), panel, 2700, 1000));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return nullptr;
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == name)
+                found = action;
+        return found;
+    };
+    const auto enter = [&](const char* entry) {
+        panel->TXX->setText(QString::fromLatin1(entry));
+        QTest::mouseClick(panel->TAMAMCB, Qt::LeftButton);
+    };
+    enter("4705");
+    QAction* add = menuItem(QStringLiteral("Listeye ekle"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isEnabled()) << "the bands drawn for 4705 do not write it";
+    QApplication::activePopupWidget()->close();
+
+    enter("4700");
+    add = menuItem(QStringLiteral("Listeye ekle"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    QApplication::activePopupWidget()->close();
+    QAction* five = menuItem(QStringLiteral("5 bant"));
+    ASSERT_NE(five, nullptr);
+    five->trigger();
+    QApplication::activePopupWidget()->close();
+    add = menuItem(QStringLiteral("Listeye ekle"));
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    QApplication::activePopupWidget()->close();
+    EXPECT_EQ(panel->TXX->text(), QStringLiteral("4700")) << "the marking stays in view";
+
+    QStringList after = programListRows();
+    EXPECT_EQ(after.removeAll(QStringLiteral("1 4.7 KOhm")), 2) << after.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(after, before);
 }
 
