@@ -8,7 +8,9 @@
 //   clickwatch WINDOW X Y area AX AY AW AH    until the first picture over the area AX,AY AWxAH of WINDOW
 //   clickwatch WINDOW X Y gone                until WINDOW is unmapped or destroyed
 //
-// A last word "right" clicks the right button instead of the left (a menu opened at the point).
+// A last word "right" clicks the right button instead of the left (a menu opened at the point); a last
+// word "key=KEYSYM" (a number, 0x34 for "4") presses and releases that key instead of a button, with
+// the pointer at the point, as a user types.
 // Points and areas are in WINDOW's pixels. The pointer is moved to the point first and left to settle,
 // so that what the program draws as the pointer enters is not timed; the clock starts as the button
 // goes down, and the button comes up at once after, as in a quick click. An answer not seen within
@@ -53,6 +55,24 @@ void fakeInput(xcb_connection_t* x, xcb_window_t root, uint8_t type, uint8_t det
     xcb_test_fake_input(x, type, detail, XCB_CURRENT_TIME, root, rootX, rootY, 0);
 }
 
+// The key code that gives `keysym` on the X server's keyboard, without a modifier; 0 where none does.
+uint8_t keyCodeOf(xcb_connection_t* c, uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    xcb_get_keyboard_mapping_reply_t* map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, uint8_t(count)), nullptr);
+    if (map == nullptr)
+        return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    uint8_t found = 0;
+    for (int k = 0; k < count && found == 0; ++k)
+        if (map->keysyms_per_keycode > 0 && syms[k * map->keysyms_per_keycode] == keysym)
+            found = uint8_t(first + k);
+    free(map);
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,6 +80,11 @@ int main(int argc, char* argv[]) {
     if (right)
         --argc;
     const uint8_t button = right ? 3 : 1;
+    uint32_t keysym = 0;
+    if (argc >= 6 && std::strncmp(argv[argc - 1], "key=", 4) == 0) {
+        keysym = uint32_t(number(argv[argc - 1] + 4));
+        --argc;
+    }
     const std::string mode = argc >= 5 ? argv[4] : "";
     if (!(mode == "window" && argc == 5) && !(mode == "gone" && argc == 5) && !(mode == "area" && argc == 9))
         fail("usage: clickwatch WINDOW X Y (window | gone | area AX AY AW AH)");
@@ -82,6 +107,10 @@ int main(int argc, char* argv[]) {
     const int left = corner->dst_x, top = corner->dst_y;
     free(corner);
 
+    const uint8_t keyCode = keysym != 0 ? keyCodeOf(c, keysym) : 0;
+    if (keysym != 0 && keyCode == 0)
+        fail("no key gives that keysym");
+
     fakeInput(c, root, XCB_MOTION_NOTIFY, 0, int16_t(left + x), int16_t(top + y));
     xcb_flush(c);
 
@@ -101,8 +130,13 @@ int main(int argc, char* argv[]) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(c))
                 free(event);
             start = nowMs();
-            fakeInput(c, root, XCB_BUTTON_PRESS, button);
-            fakeInput(c, root, XCB_BUTTON_RELEASE, button);
+            if (keyCode != 0) {
+                fakeInput(c, root, XCB_KEY_PRESS, keyCode);
+                fakeInput(c, root, XCB_KEY_RELEASE, keyCode);
+            } else {
+                fakeInput(c, root, XCB_BUTTON_PRESS, button);
+                fakeInput(c, root, XCB_BUTTON_RELEASE, button);
+            }
             xcb_flush(c);
             clicked = true;
         }

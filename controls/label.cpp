@@ -96,6 +96,16 @@ void Label::setKeyboardClick(bool on) {
     update();
 }
 
+void Label::setOutlined(bool on, const QString& spoken) {
+    const QString description = on ? spoken : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+    if (on == outlined_)
+        return;
+    outlined_ = on;
+    update();
+}
+
 void Label::keyPressEvent(QKeyEvent* e) {
     if (keyboardClick_ && e->modifiers() == Qt::NoModifier &&
         (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
@@ -139,9 +149,23 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
     else
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    int focusInset = 1;
+    if (outlined_) {
+        // Two black pixels between two white ones, which shows on every colour and on the dark
+        // border a label may stand on; a focus mark goes inside it.
+        auto frame = [&p, this](int inset, const QColor& colour) {
+            p.setPen(QPen(colour, 1));
+            p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        };
+        frame(0, Qt::white);
+        frame(1, Qt::black);
+        frame(2, Qt::black);
+        frame(3, Qt::white);
+        focusInset = 5;
+    }
     if (keyboardClick_ && hasFocus()) {
         // A dotted black line over a white one, which shows on every colour a band can have.
-        const QRect outline = rect().adjusted(1, 1, -2, -2);
+        const QRect outline = rect().adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(outline);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -39,6 +39,12 @@ public:
     // A label that takes the focus by Tab and answers Space and Return as a click, with a focus mark.
     void setKeyboardClick(bool on);
 
+    // An outline inside the label's edge, unbroken, two black pixels between two white ones so that it
+    // shows on every colour: the one that the keys act on next, as a focus mark marks the control with
+    // the focus. A screen reader is told `spoken` of it, as the label's description, while it is on.
+    void setOutlined(bool on, const QString& spoken = {});
+    bool isOutlined() const { return outlined_; }
+
     // The size the caption takes in the current font, border included.
     QSize captionSize() const;
 
@@ -77,6 +83,7 @@ private:
     bool border_ = false;
     bool autoSize_ = false;
     bool keyboardClick_ = false;
+    bool outlined_ = false;
     std::vector<OLE_COLOR> stripes_;
     PrimaryClick click_;
 };

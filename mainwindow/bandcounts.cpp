@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 namespace mainwindow {
@@ -206,6 +207,11 @@ void BandCounts::closePickers() {
     for (controls::Frame* other : pickers_)
         if (other != nullptr)
             other->hide();
+}
+
+bool BandCounts::pickerOpen() const {
+    return std::any_of(pickers_.begin(), pickers_.end(),
+                       [](const controls::Frame* made) { return made != nullptr && !made->isHidden(); });
 }
 
 // A swatch's left click: its band takes its colour alone and its picker closes.

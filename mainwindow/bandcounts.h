@@ -29,6 +29,11 @@ public:
 
     // Closes the pickers of the count in view, if it is not four.
     void closePickers();
+    // Whether a picker of the count in view is open, if it is not four.
+    bool pickerOpen() const;
+    // The band targets of the count in view, in reading order, if it is not four (none in four bands:
+    // the panel's own).
+    const std::vector<controls::Label*>& bandTargets() const { return bands_; }
 
 signals:
     // The menu is about to open: what the panel offers beyond the counts (copyresult.h) joins it.

@@ -149,8 +149,8 @@ void Candidates::openMenu(controls::Swatch* swatch, const std::vector<int>& band
     menu_->setActiveAction(item_);
 }
 
-void Candidates::refuse(const char* reason) {
-    note_->setCaption(QString::fromUtf8(reason));
+void Candidates::refuse(const std::string& reason) {
+    note_->setCaption(QString::fromStdString(reason));
     note_->raise();
     note_->show();
 }

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -35,6 +36,11 @@ class Candidates : public QObject {
 public:
     Candidates(ValuePanel* panel, ValueModel* model, BandCounts* counts);
 
+    // The panel's line for a refusal's reason (ADAYNOTLB), in the lower part of the panel where a
+    // picker opens; hidden again at the model's next change. The bands by keys (bandkeys.h) say theirs
+    // here too.
+    void refuse(const std::string& reason);
+
 private:
     void askedOfFourBands(int index, bool fromKeyboard);
     void asked(controls::Swatch* swatch, const std::vector<int>& bands, core::BandColour colour,
@@ -43,7 +49,6 @@ private:
     void setFirstColourInFourBands(controls::Swatch* swatch, const std::vector<int>& open,
                                    const std::vector<int>& empty);
     void openMenu(controls::Swatch* swatch, const std::vector<int>& bands, core::BandColour colour);
-    void refuse(const char* reason);
     void closePickers();
 
     ValuePanel* panel_;

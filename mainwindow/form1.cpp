@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 #include "controls/window.h"
 #include "mainwindow/bandcounts.h"
+#include "mainwindow/bandkeys.h"
 #include "mainwindow/bandlooks.h"
 #include "mainwindow/candidates.h"
 #include "mainwindow/colourmarkings.h"
@@ -117,10 +118,11 @@ void Form1::createPanels() {
     followPanel(FR1, model);
     auto* results = new ValueResults(FR1, model);
     auto* looks = new BandLooks(FR1, model);
-    auto* counts = new BandCounts(FR1, model, looks); // the other band counts, beyond its four bands
-    new Candidates(FR1, model, counts);               // bands the user is not sure of, in every count
-    new ValueCopy(FR1, counts, results);              // a result copied out of each panel
-    auto* markings = new ColourMarkings(FR2);         // the colour panel's markings of 4, 5 and 6 bands
+    auto* counts = new BandCounts(FR1, model, looks);      // the other band counts, beyond its four bands
+    auto* candidates = new Candidates(FR1, model, counts); // bands the user is not sure of, in every count
+    new BandKeys(FR1, model, counts, candidates);          // bands typed by keys
+    new ValueCopy(FR1, counts, results);                   // a result copied out of each panel
+    auto* markings = new ColourMarkings(FR2);              // the colour panel's markings of 4, 5 and 6 bands
     new ColourCopy(FR2, markings);
     offerList(FR1, counts, model); // the reading in view added to the list, from either panel
     offerList(FR2, markings);

@@ -1,18 +1,19 @@
 #pragma once
-// The floor of the waits benchmark (bench/waits.sh): the least a Qt Widgets program does for the waits
-// a user has in the program, in a window of the main window's size (334 x 224). Its "TABLO" button,
-// where the program's stands, builds a fresh window of the code table window's size (466 x 431) with
-// a 2-pixel box frame and one label with the code table window's caption, closed and destroyed by a
-// click, as the chart is; its second button changes the text of a label in the captions' face, where
-// the program shows a band's value; a right click on a label opens a menu whose items build a row of
-// that many labels afresh, where the program changes its count of bands. Shared by the floor program
-// (bench/floor_waits.cpp) and the soak test, which holds the code table window's memory against the floor's
-// window; written here in full, so that the support library itself needs no Qt.
+// The floor of the waits benchmark (bench/waits.sh): the least a Qt Widgets program does for the waits a
+// user has in the program, in a window of the main window's size (334 x 224). Its "TABLO" button, where
+// the program's stands, builds a fresh window of the code table window's size (466 x 431) with a 2-pixel
+// box frame and one label with the code table window's caption, closed and destroyed by a click, as the
+// chart is; its second button, and a key typed into it, change the text of a label in the captions' face,
+// where the program shows a band's value; a right click on a label opens a menu whose items build a row
+// of that many labels afresh, where the program changes its count of bands. Shared by the floor program
+// (bench/floor_waits.cpp) and the soak test, which holds the code table window's memory against the
+// floor's window; written here in full, so that the support library itself needs no Qt.
 
 #include "controls/fonts.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -66,11 +67,7 @@ public:
         value_ = new QLabel(this);
         value_->setGeometry(ValueArea);
         connect(table, &QPushButton::clicked, this, [] { (new FloorTable)->show(); });
-        connect(value, &QPushButton::clicked, this, [this] {
-            // Another text each time, so that every click changes what is drawn.
-            value_->setText(value_->text() == QStringLiteral("4.7   KOhm") ? QStringLiteral("470   Ohm")
-                                                                           : QStringLiteral("4.7   KOhm"));
-        });
+        connect(value, &QPushButton::clicked, this, &FloorWindow::changeValue);
         auto* count = new QLabel(QStringLiteral("DiRENÇ:"), this);
         count->setGeometry(CountArea);
         menu_ = new QMenu(this);
@@ -81,12 +78,22 @@ public:
     }
 
 protected:
+    // A key the focused button leaves unused, as the program's bands by keys take it.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!e->text().isEmpty())
+            changeValue();
+    }
     void contextMenuEvent(QContextMenuEvent* e) override {
         if (CountArea.contains(e->pos()))
             menu_->popup(e->globalPos());
     }
 
 private:
+    void changeValue() {
+        // Another text each time, so that every click changes what is drawn.
+        value_->setText(value_->text() == QStringLiteral("4.7   KOhm") ? QStringLiteral("470   Ohm")
+                                                                       : QStringLiteral("4.7   KOhm"));
+    }
     void buildBands(int count) {
         for (QLabel* band : bands_)
             delete band;
