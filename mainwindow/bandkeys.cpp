@@ -106,8 +106,9 @@ BandKeys::Key BandKeys::kindOf(const QKeyEvent* key, std::optional<BandColour>* 
 }
 
 bool BandKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != panel_->window() ||
-        (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+    // The event first: the window's last events come here while the panel is being taken apart.
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) ||
+        watched != panel_->window())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     std::optional<BandColour> colour;

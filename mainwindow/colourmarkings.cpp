@@ -156,7 +156,9 @@ std::optional<std::string> ColourMarkings::line() const {
 
 // With a count chosen, the entry's keys step and draw.
 bool ColourMarkings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_->TXX && event->type() == QEvent::KeyPress && model_->state().count != 0) {
+    // The event first: the panel is being taken apart when its children go, and their last events come
+    // here too.
+    if (event->type() == QEvent::KeyPress && watched == panel_->TXX && model_->state().count != 0) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up);
