@@ -18,10 +18,11 @@ using fuzzing::require;
 
 namespace {
 
-// Lines of text: no control character but the line ends, and the last line ended.
+// Lines of text: no control character but the line ends and the tabs between the fields of a
+// tab-separated answer ("liste"), and the last line ended.
 bool wholeLines(std::string_view text) {
     for (const char c : text)
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7f)
             return false;
     return text.empty() || text.back() == '\n';
 }
