@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Without a runtime folder the toolkit makes /tmp/runtime-USER and leaves it there: the tests
-    // get a private one (mode 0700, as the toolkit wants it) that goes with them.
-    const QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // get a private one (mode 0700, as the toolkit wants it) that goes with them. A test's child
+    // process takes its parent's, so that a child killed on purpose leaves no folder behind.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     mainwindow::setUpApplication(application);
