@@ -24,17 +24,9 @@ namespace {
 
 using controls::placeTwips;
 
-struct Place {
-    int left, top, width, height;
-};
-
 // The band targets of each count in reading order, in twips from the corner of the panel: the first
 // on the left end cap and the last on the right one, where the four-band panel has its first and
 // last, and the others spaced evenly over the body (1080 to 3375), as a real part is marked.
-struct CountLayout {
-    int count;
-    std::array<Place, 6> bands;
-};
 // clang-format off
 constexpr CountLayout Layouts[] = {
     {3, {{{570, 360, 465, 1005}, {1980, 600, 495, 525}, {3420, 360, 465, 1005}}}},
@@ -55,13 +47,6 @@ constexpr int DigitHeight = 255, OtherHeight = 315;
 
 const char* const Hint =
     "Bant sayısını (3, 4, 5 ya da 6) değiştirmek için sağ tıklayın ya da Shift+F10'a basın.";
-
-const CountLayout& layoutOf(int count) {
-    for (const CountLayout& layout : Layouts)
-        if (layout.count == count)
-            return layout;
-    return Layouts[0];
-}
 
 } // namespace
 
@@ -141,7 +126,7 @@ void BandCounts::clear() {
 
 void BandCounts::build() {
     const int count = model_->count();
-    const CountLayout& layout = layoutOf(count);
+    const CountLayout& layout = layoutOf(Layouts, count);
     // After the four-band swatches in the keyboard order; each picker's swatches after its band.
     QWidget* previous = panel_->PIC[0];
     for (int k = 0; k < count; ++k) {

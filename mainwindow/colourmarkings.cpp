@@ -22,19 +22,11 @@ namespace {
 
 using controls::placeTwips;
 
-struct Place {
-    int left, top, width, height;
-};
-
 // The bands of each count in reading order, in twips from the corner of the panel: the first on the
 // left end cap and the last on the right one where the panel's own first and tolerance bands stand;
 // four and five bands where its digit and multiplier bands stand, six with four bands evenly over
 // the body (1185 to 3420). The value panel's counts stand on a resistor of other proportions, so
 // the two tables differ.
-struct CountLayout {
-    int count;
-    std::array<Place, 6> bands;
-};
 // clang-format off
 constexpr CountLayout Layouts[] = {
     {4, {{{690, 330, 405, 915}, {1260, 570, 405, 465}, {2340, 570, 405, 465}, {3510, 360, 405, 915}}}},
@@ -48,13 +40,6 @@ constexpr CountLayout Layouts[] = {
 // Under the row of the entry and the button, across the panel.
 constexpr Place FirstLine{90, 2085, 4890, 210};
 constexpr Place SecondLine{90, 2295, 4890, 210};
-
-const CountLayout& layoutOf(int count) {
-    for (const CountLayout& layout : Layouts)
-        if (layout.count == count)
-            return layout;
-    return Layouts[0];
-}
 
 // The letter of a colour's name that picks its item in a submenu by key: one of its own in every
 // submenu ("KA&HVERENGİ" beside "&KIRMIZI", "SA&RI" beside "&SİYAH").
@@ -372,7 +357,7 @@ void ColourMarkings::draw() {
             band->hide();
         return;
     }
-    const CountLayout& layout = layoutOf(state.count);
+    const CountLayout& layout = layoutOf(Layouts, state.count);
     std::optional<core::Reading<core::Marking>> marking;
     if (state.value)
         marking = core::WriteMarking(*state.value, state.count, state.tolerance, state.coefficient);

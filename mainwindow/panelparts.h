@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,26 @@ namespace mainwindow {
 inline constexpr controls::OLE_COLOR Teal = 0x00808000;
 inline constexpr controls::OLE_COLOR Red = 0x000000FF;
 inline constexpr controls::OLE_COLOR Blue = 0x00FF0000;
+
+// A place in twips from the corner of a panel, as a layout table gives it.
+struct Place {
+    int left, top, width, height;
+};
+
+// Where the bands of a drawn resistor of `count` bands stand, in reading order: a row of a panel's
+// table of band counts.
+struct CountLayout {
+    int count;
+    std::array<Place, 6> bands;
+};
+
+// The row of `layouts` for `count`; the first row where none is for it.
+template <std::size_t N> const CountLayout& layoutOf(const CountLayout (&layouts)[N], int count) {
+    for (const CountLayout& layout : layouts)
+        if (layout.count == count)
+            return layout;
+    return layouts[0];
+}
 
 // Each new control goes under the ones made before it, so that creating the controls in the order of
 // the rows of a panel's table (its create functions), topmost first, gives them their stacking.

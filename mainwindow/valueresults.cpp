@@ -22,9 +22,6 @@ constexpr controls::OLE_COLOR DarkGreen = 0x00008000; // the temperature coeffic
 // The lines of the counts beyond four, where their pickers open, which cover them while open: the
 // temperature coefficient (six bands), then the other end and a black first band's note, wrapped
 // between words, a line's leading and more below it.
-struct Place {
-    int left, top, width, height;
-};
 constexpr Place TemperatureLine{120, 1575, 4815, 195};
 constexpr int OtherEndTop = 1575, OtherEndBelowTemperature = 1785, OtherEndHeight = 720; // four lines
 

@@ -1,7 +1,7 @@
 # Through the accessibility bus and the real X server: the value panel's band count menu, reached by
 # the keyboard alone (Shift+F10, the arrow keys, Return) and by a right click; the band targets and
 # pickers of each count, named by their captions in reading order; and random 3-, 5- and 6-band
-# readings made by pressing the targets and swatches, against a calculation of IEC 60062 written here.
+# readings made by pressing the targets and swatches, against the calculation of IEC 60062 in colour_code.py.
 
 import os
 import random
@@ -9,26 +9,13 @@ import re
 import subprocess
 import sys
 import time
-from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
+from colour_code import CAPTIONS, DIGITS, TOLERANCES, expected  # noqa: E402
 from atspi_support import children, find, find_all, main_window, press, run, showing, wait_for  # noqa: E402
 
-# IEC 60062: what each colour gives a band of each role.
-DIGITS = ["SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI", "YEŞİL", "MAVİ", "MOR", "GRİ", "BEYAZ"]
-MULTIPLIERS = dict({name: power for power, name in enumerate(DIGITS)},
-                   **{"ALTIN": -1, "GÜMÜŞ": -2, "PEMBE": -3})
-# Grey as the four-band picker gives it, 0.05 (IEC 60062:2016 gives 0.01).
-TOLERANCES = {"KAHVERENGİ": "1", "KIRMIZI": "2", "TURUNCU": "0.05", "SARI": "0.02", "YEŞİL": "0.5",
-              "MAVİ": "0.25", "MOR": "0.1", "GRİ": "0.05", "ALTIN": "5", "GÜMÜŞ": "10"}
-COEFFICIENTS = {"SİYAH": 250, "KAHVERENGİ": 100, "KIRMIZI": 50, "TURUNCU": 15, "SARI": 25, "YEŞİL": 20,
-                "MAVİ": 10, "MOR": 5, "GRİ": 1}
-CAPTIONS = {3: ["1.BAND", "2.BAND", "ÇARPAN"],
-            4: ["1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"],
-            5: ["1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"],
-            6: ["1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS", "SICAKLIK KATSAYISI"]}
 # The colours each picker offers, left to right.
 OFFERED = {"digit": DIGITS, "ÇARPAN": DIGITS + ["GÜMÜŞ", "ALTIN", "PEMBE"],
            "TOLERANS": [name for name in DIGITS + ["GÜMÜŞ", "ALTIN"] if name in TOLERANCES],
@@ -37,25 +24,6 @@ OFFERED = {"digit": DIGITS, "ÇARPAN": DIGITS + ["GÜMÜŞ", "ALTIN", "PEMBE"],
 
 def offered(caption):
     return OFFERED.get(caption, OFFERED["digit"])
-
-
-def number_text(value):
-    return format(value.normalize(), "f") if value else "0"
-
-
-def expected(colours):
-    """The resistance and tolerance texts, and the coefficient line, the bands stand for."""
-    digits = 3 if len(colours) >= 5 else 2
-    number = int("".join(str(DIGITS.index(c)) for c in colours[:digits]))
-    ohms = Decimal(number).scaleb(MULTIPLIERS[colours[digits]])
-    unit = "Ohm"
-    if ohms / 1000000 > 1:
-        ohms, unit = ohms / 1000000, "MOhm"
-    elif ohms / 1000 > 1:
-        ohms, unit = ohms / 1000, "KOhm"
-    tolerance = TOLERANCES[colours[digits + 1]] if len(colours) >= 4 else "20"
-    coefficient = ("SICAKLIK KATSAYISI: %d ppm/K" % COEFFICIENTS[colours[5]]) if len(colours) == 6 else None
-    return number_text(ohms) + "   " + unit, "+/- %" + tolerance, coefficient
 
 
 def left(node):

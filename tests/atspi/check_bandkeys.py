@@ -1,38 +1,25 @@
 # Through the accessibility bus and the real X server: random parts of 4, 3, 5 and 6 bands typed by
 # keys alone (a digit, "a", "g", "p"; the count chosen by Shift+F10 and the arrow keys), the resistance
-# and tolerance read back as a screen reader reads them, against a calculation of IEC 60062 written
-# here; the band the keys set next told by its description; "/" and a candidate; Backspace; a key a
-# band cannot hold, and the line that says why; Escape.
+# and tolerance read back as a screen reader reads them, against the calculation of IEC 60062 in
+# colour_code.py; the band the keys set next told by its description; "/" and a candidate;
+# Backspace; a key a band cannot hold, and the line that says why; Escape.
 
 import os
 import random
 import re
 import subprocess
 import sys
-from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
+from colour_code import CAPTIONS, COEFFICIENTS, DIGITS, MULTIPLIERS, TOLERANCES, expected  # noqa: E402
 from atspi_support import children, find, find_all, main_window, run, showing, wait_for  # noqa: E402
 
-# IEC 60062: what each colour gives a band of each role.
-DIGITS = ["SİYAH", "KAHVERENGİ", "KIRMIZI", "TURUNCU", "SARI", "YEŞİL", "MAVİ", "MOR", "GRİ", "BEYAZ"]
-MULTIPLIERS = dict({name: power for power, name in enumerate(DIGITS)},
-                   **{"ALTIN": -1, "GÜMÜŞ": -2, "PEMBE": -3})
-# Grey as the four-band picker gives it, 0.05 (IEC 60062:2016 gives 0.01).
-TOLERANCES = {"KAHVERENGİ": "1", "KIRMIZI": "2", "TURUNCU": "0.05", "SARI": "0.02", "YEŞİL": "0.5",
-              "MAVİ": "0.25", "MOR": "0.1", "GRİ": "0.05", "ALTIN": "5", "GÜMÜŞ": "10"}
-COEFFICIENTS = {"SİYAH": 250, "KAHVERENGİ": 100, "KIRMIZI": 50, "TURUNCU": 15, "SARI": 25, "YEŞİL": 20,
-                "MAVİ": 10, "MOR": 5, "GRİ": 1}
 ROLES = {3: ["digit", "digit", "multiplier"],
          4: ["digit", "digit", "multiplier", "tolerance"],
          5: ["digit", "digit", "digit", "multiplier", "tolerance"],
          6: ["digit", "digit", "digit", "multiplier", "tolerance", "coefficient"]}
-CAPTIONS = {3: ["1.BAND", "2.BAND", "ÇARPAN"],
-            4: ["1.BAND", "2.BAND", "ÇARPAN", "TOLERANS"],
-            5: ["1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS"],
-            6: ["1.BAND", "2.BAND", "3.BAND", "ÇARPAN", "TOLERANS", "SICAKLIK KATSAYISI"]}
 # The key of each colour: its digit, or the letter of the three that have none.
 KEYS = dict({name: str(digit) for digit, name in enumerate(DIGITS)}, **{"ALTIN": "a", "GÜMÜŞ": "g", "PEMBE": "p"})
 CURRENT = "Tuşla girilecek bant"
@@ -48,24 +35,6 @@ def offered(role, count):
     if role == "tolerance":
         return [c for c in TOLERANCES if count != 4 or c not in ("TURUNCU", "SARI")]
     return list(COEFFICIENTS)
-
-
-def number_text(value):
-    return format(value.normalize(), "f") if value else "0"
-
-
-def expected(colours):
-    digits = 3 if len(colours) >= 5 else 2
-    number = int("".join(str(DIGITS.index(c)) for c in colours[:digits]))
-    ohms = Decimal(number).scaleb(MULTIPLIERS[colours[digits]])
-    unit = "Ohm"
-    if ohms / 1000000 > 1:
-        ohms, unit = ohms / 1000000, "MOhm"
-    elif ohms / 1000 > 1:
-        ohms, unit = ohms / 1000, "KOhm"
-    tolerance = TOLERANCES[colours[digits + 1]] if len(colours) >= 4 else "20"
-    coefficient = ("SICAKLIK KATSAYISI: %d ppm/K" % COEFFICIENTS[colours[5]]) if len(colours) == 6 else None
-    return number_text(ohms) + "   " + unit, "+/- %" + tolerance, coefficient
 
 
 def left(node):
