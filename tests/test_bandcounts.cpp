@@ -3,6 +3,7 @@
 // runs it, printing the same for the same colours.
 
 #include "guitest.h"
+#include "valuepaneltest.h"
 
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -31,20 +32,8 @@ using namespace guitest;
 
 namespace {
 
-class BandCountsTest : public testing::Test {
+class BandCountsTest : public ValuePanelTest {
 protected:
-    void SetUp() override {
-        form = showMainWindow();
-        panel = form->FR1;
-        model = panel->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
-        ASSERT_NE(model, nullptr);
-    }
-    void TearDown() override {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        flushDeletes();
-    }
-
     // The menu a right click at `point` of the window opens, or none.
     QMenu* rightClickAt(QPoint point) {
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, point);
@@ -89,10 +78,6 @@ protected:
     static QString said(QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     }
-
-    std::unique_ptr<mainwindow::Form1> form;
-    mainwindow::ValuePanel* panel = nullptr;
-    mainwindow::ValueModel* model = nullptr;
 };
 
 TEST_F(BandCountsTest, MenuOpensOnARightClickAnywhereButOnASwatchAndByTheKeyboard) {

@@ -5,6 +5,7 @@
 // the window had before kept.
 
 #include "guitest.h"
+#include "valuepaneltest.h"
 
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -40,24 +41,13 @@ const QTemporaryDir& listFolder() {
     return data;
 }
 
-class BandKeysTest : public testing::Test {
+class BandKeysTest : public ValuePanelTest {
 protected:
     void SetUp() override {
         listFolder();
-        form = showMainWindow();
-        panel = form->FR1;
-        model = panel->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
-        ASSERT_NE(model, nullptr);
-    }
-    void TearDown() override {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        flushDeletes();
+        ValuePanelTest::SetUp();
     }
 
-    template <class W = controls::Label> W* named(const QString& name) const {
-        return panel->findChild<W*>(name);
-    }
     QString value() const { return named(QStringLiteral("DEGER"))->text(); }
     QString tolerance() const { return named(QStringLiteral("TOLDEGER"))->text(); }
     controls::Label* note() const { return named(QStringLiteral("ADAYNOTLB")); }
@@ -93,10 +83,6 @@ protected:
         menu->close();
         ASSERT_EQ(model->count(), n);
     }
-
-    std::unique_ptr<mainwindow::Form1> form;
-    mainwindow::ValuePanel* panel = nullptr;
-    mainwindow::ValueModel* model = nullptr;
 };
 
 using enum BandColour;

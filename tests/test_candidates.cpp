@@ -6,6 +6,7 @@
 // and a left click, Escape, "DEĞERiNi BUL" and a count switch.
 
 #include "guitest.h"
+#include "valuepaneltest.h"
 
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -33,23 +34,8 @@ using namespace guitest;
 
 namespace {
 
-class CandidatesTest : public testing::Test {
+class CandidatesTest : public ValuePanelTest {
 protected:
-    void SetUp() override {
-        form = showMainWindow();
-        panel = form->FR1;
-        model = panel->findChild<mainwindow::ValueModel*>(QStringLiteral("ValueModel"));
-        ASSERT_NE(model, nullptr);
-    }
-    void TearDown() override {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        flushDeletes();
-    }
-
-    template <class W = controls::Label> W* named(const QString& name) const {
-        return panel->findChild<W*>(name);
-    }
     controls::Label* mark() const { return named(QStringLiteral("BELIRSIZLB")); }
     controls::Label* toleranceMark() const { return named(QStringLiteral("TOLBELIRSIZLB")); }
     controls::Label* note() const { return named(QStringLiteral("ADAYNOTLB")); }
@@ -127,10 +113,6 @@ protected:
     static QColor colourOf(BandColour colour, int count = 4) {
         return controls::resolveColour(core::BandSwatchColour(colour, count), QPalette());
     }
-
-    std::unique_ptr<mainwindow::Form1> form;
-    mainwindow::ValuePanel* panel = nullptr;
-    mainwindow::ValueModel* model = nullptr;
 };
 
 // A right click on a swatch adds its colour after the band's own; the band is split, named with
